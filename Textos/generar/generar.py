@@ -421,42 +421,32 @@ def pixeles(twips):
 
 
 def hoja(medida, fila):
-    """Lays out one sheet: its document and its window size, with what the layout needed."""
+    """Lays out one sheet: its document, its window and the client size the sheet needs."""
     simbolo = fila['simbolo']
     filas = filas_de(fila)
     columna, cuentas, residuo = columna_de_valores(medida, [e for e, _ in filas])
     *otras, (etiqueta_isotopos, lista) = filas
-    mas_ancha = max([columna + medida.valor(v) for _, v in otras] + [0])
+    mas_ancha = max(columna + medida.valor(v) for _, v in otras)
     fijo = TAMANOS_FIJOS.get(simbolo)
-    if fijo:
-        cliente = fijo[0]
-        caja = fijo[2:]
-    else:
-        cliente = max(ANCHO_MINIMO, pixeles(mas_ancha + MARGEN_DERECHO + CAJA_IZQUIERDA + MARGEN_CAJA))
-        caja = (CAJA_IZQUIERDA, CAJA_ARRIBA)
-    necesario_ancho = cliente
+    izquierda, arriba = fijo[2:4] if fijo else (CAJA_IZQUIERDA, CAJA_ARRIBA)
+    ancho = pixeles(mas_ancha + MARGEN_DERECHO + izquierda + MARGEN_CAJA)
+    ancho = max(fijo[0] if fijo else ANCHO_MINIMO, ancho)
+    # Widest first line of isotopes, then the narrowest window in which the rest fits one more line.
     while True:
-        partes = partir_isotopos(medida, columna, lista, ancho_de_texto(necesario_ancho, caja[0])) \
+        partes = partir_isotopos(medida, columna, lista, ancho_de_texto(ancho, izquierda)) \
             if lista else ('', '', None)
-        if partes and mas_ancha <= ancho_de_texto(necesario_ancho, caja[0]):
+        if partes:
             break
-        necesario_ancho += 15
-    if not fijo:
-        cliente = necesario_ancho
+        ancho += 15
     primera, continuacion, sangria = partes
     filas = otras + [(etiqueta_isotopos, primera)]
-    necesario_alto = pixeles(alto_necesario(medida, filas, continuacion, caja[1]))
-    if fijo:
-        alto, caja = fijo[1], fijo[2:]
-    else:
-        alto = necesario_alto
-        caja = (CAJA_IZQUIERDA, CAJA_ARRIBA, cliente + CAJA_SOBRA_ANCHO, alto + CAJA_SOBRA_ALTO)
+    alto = pixeles(alto_necesario(medida, filas, continuacion, arriba))
+    ventana = fijo or (ancho, alto, izquierda, arriba, ancho + CAJA_SOBRA_ANCHO, alto + CAJA_SOBRA_ALTO)
     return {
         'documento': rtf_documento(filas, cuentas, continuacion, sangria),
-        'ventana': (cliente, alto) + tuple(caja),
-        'necesario': (necesario_ancho, necesario_alto),
+        'ventana': ventana,
+        'necesario': (ancho, alto),
         'residuo': residuo,
-        'continua': bool(continuacion),
     }
 
 
