@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QTest>
 
 #include "calculators/CalculoMolar.h"
@@ -128,6 +129,24 @@ private Q_SLOTS:
         QVERIFY(composicion.vaciarMasa);
         QVERIFY(composicion.filas.isEmpty());
         QVERIFY(!composicion.aviso);
+    }
+
+    // The help text is a cp1252 RTF document written in plain ASCII, its groups closed.
+    void textoDeAyuda()
+    {
+        QFile archivo(QStringLiteral(":/Textos/TextoCalculadoraMolar.rtf"));
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        const QByteArray texto = archivo.readAll();
+        QVERIFY(texto.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
+        QVERIFY(texto.contains("{\\fonttbl") && texto.contains("{\\colortbl"));
+        int nivel = 0;
+        for (const char c : texto) {
+            QVERIFY(static_cast<unsigned char>(c) < 128);
+            nivel += c == '{' ? 1 : c == '}' ? -1 : 0;
+            QVERIFY(nivel >= 0);
+        }
+        QCOMPARE(nivel, 0);
+        QVERIFY(texto.contains("MgP{\\sub 2}H{\\sub 4}O{\\sub 10}"));
     }
 };
 
