@@ -25,12 +25,13 @@ struct Conversion
     Aviso aviso;
 };
 
-// The grams box from the moles box, both with a non-empty formula: the caption's mass
+// The grams box, when the formula box and the moles box hold text: the caption's mass
 // times the moles, rounded to 3 decimals. A caption of 0 gives "0".
 Conversion GramosDeMoles(const QString &masaMostrada, const QString &moles);
 
-// The moles box from the grams box (read again after GramosDeMoles): the grams over the
-// caption's mass, rounded to 3 decimals; nothing to write when that mass is 0.
+// The moles box, when the formula box and the grams box (read again after GramosDeMoles)
+// hold text: the grams over the caption's mass, rounded to 3 decimals; nothing to write
+// when that mass is 0.
 Conversion MolesDeGramos(const QString &masaMostrada, const QString &gramos);
 
 struct FilaComposicion

@@ -36,7 +36,10 @@ struct CalculoEmpirico
     std::array<QString, kFilas> indices;
 };
 
-// The Click of CalcInd.
+// The Click of CalcInd. Checks, in this order: the first symbol, the first percentage,
+// the other percentages, zero values, the symbols; then divides each percentage by its
+// atomic mass, scales to the smallest ratio, searches whole multipliers and rounds.
+// A value beyond the doubles is refused with "Error." at its row.
 CalculoEmpirico Calcular(const std::array<FilaEmpirica, kFilas> &filas);
 
 // The symbol check of an Elemento box losing the focus: the empty text or a symbol of
