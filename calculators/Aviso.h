@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The kind of message box a calculation asks its window to show.
+enum class TipoAviso {
+    Ninguno,       // no message
+    MensajeError,  // critical icon, title "Error"
+    MensajeSimple, // no icon, the application's title
+};
+
+// A message for the window to show, modal, before it moves the focus.
+struct Aviso
+{
+    TipoAviso tipo = TipoAviso::Ninguno;
+    QString texto;
+
+    explicit operator bool() const { return tipo != TipoAviso::Ninguno; }
+};
