@@ -21,37 +21,47 @@ int canal(double valor)
 double alturaOnda(double r)
 {
     const double fase = 2.0 * pi * std::pow(r / 11.0, 0.9);
-    const double envolvente = std::exp(-r / 150.0) * (1.0 - std::exp(-r * r / 400.0))
+    const double envolvente = std::exp(-r / 125.0) * (1.0 - std::exp(-r * r / 400.0))
         * (0.55 + 0.45 * std::cos(r / 46.0));
     return std::sin(fase) * envolvente;
+}
+
+// Light reflected by the water at image point (x, y), seen obliquely from above.
+double luzAgua(double x, double y)
+{
+    constexpr double horizonte = -300.0;
+    constexpr double cx = 222.0;
+    constexpr double cy = 176.0;
+    const double zCentro = 1175.0 * 470.0 / (cy - horizonte);
+    const double escala = 470.0 / (y - horizonte);
+    const double gx = (x - cx) * escala;
+    const double gz = 1175.0 * escala - zCentro;
+    auto altura = [](double u, double v) { return alturaOnda(std::hypot(u, v)); };
+    constexpr double d = 0.7;
+    const double pendienteZ = (altura(gx, gz + d) - altura(gx, gz - d)) / (2 * d);
+    const double pendienteX = (altura(gx + d, gz) - altura(gx - d, gz)) / (2 * d);
+    const double ondulacion = (ruido(x / 60.0, y / 14.0, 7, 4) - 0.5) * 0.10
+        + (ruido(x / 9.0, y / 3.0, 11, 2) - 0.5) * 0.05;
+    const double inclinacion = 3.2 * pendienteZ + 0.8 * pendienteX + ondulacion;
+    const double cielo = 0.62 - 0.24 * y / 319.0 + (ruido(x / 140.0, y / 50.0, 3, 3) - 0.5) * 0.12;
+    return cielo + 0.55 * inclinacion + 0.6 * std::pow(std::max(0.0, inclinacion), 2.0);
 }
 
 QImage ondas()
 {
     constexpr int ancho = 425;
     constexpr int alto = 319;
-    constexpr double horizonte = -300.0;
-    constexpr double cx = 222.0;
-    constexpr double cy = 176.0;
-    const double zCentro = 1175.0 * 470.0 / (cy - horizonte);
+    constexpr int muestras = 3;
     Azar azar(20261215);
     QImage imagen(ancho, alto, QImage::Format_RGB32);
     for (int y = 0; y < alto; ++y) {
-        const double escala = 470.0 / (y - horizonte);
         for (int x = 0; x < ancho; ++x) {
-            // The pixel seen on the plane of the water, looked at obliquely.
-            const double gx = (x - cx) * escala;
-            const double gz = 1175.0 * escala - zCentro;
-            auto altura = [](double u, double v) { return alturaOnda(std::hypot(u, v)); };
-            constexpr double d = 0.7;
-            const double pendienteZ = (altura(gx, gz + d) - altura(gx, gz - d)) / (2 * d);
-            const double pendienteX = (altura(gx + d, gz) - altura(gx - d, gz)) / (2 * d);
-            const double ondulacion = (ruido(x / 60.0, y / 14.0, 7, 4) - 0.5) * 0.10
-                + (ruido(x / 9.0, y / 3.0, 11, 2) - 0.5) * 0.05;
-            const double inclinacion = 3.2 * pendienteZ + 0.8 * pendienteX + ondulacion;
-            const double cielo = 0.60 - 0.22 * y / alto + (ruido(x / 140.0, y / 50.0, 3, 3) - 0.5) * 0.12;
-            double luz = cielo + 0.55 * inclinacion + 0.6 * std::pow(std::max(0.0, inclinacion), 2.0);
-            luz += (azar.real() - 0.5) * 0.025;
+            double luz = 0.0;
+            for (int j = 0; j < muestras; ++j) {
+                for (int i = 0; i < muestras; ++i)
+                    luz += luzAgua(x + (i + 0.5) / muestras, y + (j + 0.5) / muestras);
+            }
+            luz = luz / (muestras * muestras) + (azar.real() - 0.5) * 0.025;
             luz = std::clamp(luz, 0.0, 1.15);
             imagen.setPixel(x, y, qRgb(canal(40 + 175 * luz), canal(58 + 172 * luz), canal(78 + 165 * luz)));
         }
@@ -163,10 +173,12 @@ void rollo(QPainter &p, double y)
     p.setBrush(degradado(QPointF(0, y - 7), QPointF(0, y + 7),
                          {{0, QColor(200, 200, 190)}, {0.35, QColor(255, 255, 250)}, {1, QColor(170, 170, 160)}}));
     p.drawRoundedRect(QRectF(16, y - 7, 145, 14), 6, 6);
-    p.setBrush(QColor(215, 215, 205));
-    p.drawEllipse(QRectF(155, y - 7, 8, 14));
-    p.setBrush(QColor(185, 185, 175));
-    p.drawEllipse(QRectF(157, y - 3.5, 4, 7));
+    for (double x : {14.0, 155.0}) {
+        p.setBrush(QColor(215, 215, 205));
+        p.drawEllipse(QRectF(x, y - 7, 8, 14));
+        p.setBrush(QColor(185, 185, 175));
+        p.drawEllipse(QRectF(x + 2, y - 3.5, 4, 7));
+    }
 }
 
 void certificado(QPainter &p)
@@ -264,7 +276,7 @@ void certificado(QPainter &p)
 
 void generarFotografias(const QString &carpeta)
 {
-    guardar(ondas(), carpeta, "presentacion.jpg", 88);
+    guardar(ondas(), carpeta, "presentacion.jpg", 92);
     guardar(galaxia(), carpeta, "acercade_fondo.jpg", 88);
     const QImage felicidades = dibujoColor(177, 209, QColor(64, 128, 128), certificado);
     guardar(felicidades.convertToFormat(QImage::Format_RGB888), carpeta, "felicidades.png");

@@ -14,7 +14,6 @@ constexpr double pi = 3.14159265358979323846;
 // Standard palette colours by name, so that the drawings speak of what they use.
 const QColor negro(0, 0, 0);
 const QColor granate(128, 0, 0);
-const QColor verdeOscuro(0, 128, 0);
 const QColor oliva(128, 128, 0);
 const QColor marino(0, 0, 128);
 const QColor verdeAzulado(0, 128, 128);
@@ -56,8 +55,8 @@ void mandelbrot(QPainter &p)
     QImage imagen(lado, lado, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < lado; ++y) {
         for (int x = 0; x < lado; ++x) {
-            const std::complex<double> c(-0.72 + (x + 0.5 - lado / 2.0) * 3.1 / lado,
-                                         (y + 0.5 - lado / 2.0) * 3.1 / lado);
+            const std::complex<double> c(-0.70 + (x + 0.5 - lado / 2.0) * 2.75 / lado,
+                                         (y + 0.5 - lado / 2.0) * 2.75 / lado);
             std::complex<double> z;
             int n = 0;
             while (n < 80 && std::norm(z) <= 4.0) {
@@ -67,11 +66,11 @@ void mandelbrot(QPainter &p)
             QRgb color = qRgba(0, 0, 0, 0);
             if (n >= 80)
                 color = qRgb(0, 0, 0);
-            else if (n >= 8)
+            else if (n >= 9)
                 color = granate.rgb();
-            else if (n >= 6)
+            else if (n >= 7)
                 color = verde.rgb();
-            else if (n >= 5)
+            else if (n >= 6)
                 color = amarillo.rgb();
             else if (n >= 4)
                 color = rojo.rgb();
@@ -93,7 +92,7 @@ void vasija(QPainter &p)
     vidrio.addRect(QRectF(14, 13, 4, 4));
     vidrio.addRect(QRectF(14.2, 1.5, 3.6, 5));
     vidrio.setFillRule(Qt::WindingFill);
-    p.setBrush(QColor(0, 128, 128));
+    p.setBrush(verdeAzulado);
     p.drawPath(vidrio.simplified());
     p.save();
     p.setClipPath(vidrio.simplified());
@@ -337,7 +336,7 @@ void bano(QPainter &p)
     p.setBrush(cian);
     p.drawRect(QRectF(4.6, 18, 22.8, 1.5));
     termometroVertical(p, 17, 1.5, 24.5, 9);
-    p.setBrush(QColor(0, 0, 255, 255));
+    p.setBrush(azul);
     p.setPen(Qt::NoPen);
     p.drawRect(QRectF(12, 19.5, 10, 1));
     p.setPen(trazo(negro, 1.1));
