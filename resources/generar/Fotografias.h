@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// Writes the splash and about box photographs and the congratulation picture into carpeta.
+void generarFotografias(const QString &carpeta);
