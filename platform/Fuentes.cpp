@@ -12,7 +12,7 @@ void SustituirFuentes()
         {"Arial", "Liberation Sans"},
         {"Times New Roman", "Liberation Serif"},
         {"Comic Sans MS", "Comic Neue"},
-        {"Matisse ITC", "Leckerli One"},
+        {"Matisse ITC", "Dancing Script"},
     };
     for (const Sustituto &s : sustitutos) {
         const QString diseno = QString::fromLatin1(s.diseno);

@@ -92,7 +92,11 @@ protected:
 private:
     template <class> friend class VentanaUnica;
 
-    void cargar() { Form_Load(); }
+    void cargar()
+    {
+        aplicarTamano();
+        Form_Load();
+    }
     void mostrarAlFrente();
     void mostrarModal();
     void aplicarTamano();

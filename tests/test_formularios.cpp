@@ -62,6 +62,9 @@ class TestFormularios : public QObject
     FormPrueba *f = nullptr;
     QWindow *w = nullptr;
 
+    // A point of the bare client area.
+    QPoint enElFondo() const { return f->area()->mapTo(f, QPoint(250, 10)); }
+
     QPoint centroDe(QWidget *control) const { return control->mapTo(f, control->rect().center()); }
 
     void teclear(QWidget *caja, const QString &texto)
@@ -106,6 +109,8 @@ private Q_SLOTS:
         QCOMPARE(Pixeles(7), 0);
         QCOMPARE(Pixeles(8), 1);
         QCOMPARE(f->area()->size(), QSize(500, 300));
+        QCOMPARE(f->v.altoAlCargar, 300);
+        QVERIFY(f->menuBar()->height() > 0);
         QCOMPARE(f->Celda2->geometry(), QRect(73, 62, 41, 31));
         QCOMPARE(f->findChild<Boton *>(QStringLiteral("Información")), f->Informacion);
         QCOMPARE(f->objectName(), QStringLiteral("FormPrueba"));
@@ -162,7 +167,7 @@ private Q_SLOTS:
 
     void pulsacionSobreElFondoDeLaVentana()
     {
-        QTest::mousePress(w, Qt::RightButton, {}, QPoint(250, 10));
+        QTest::mousePress(w, Qt::RightButton, {}, enElFondo());
         QTest::mouseRelease(w, Qt::RightButton, {}, centroDe(f->Celda1));
         QCOMPARE(f->registro, QStringList{"Form_MouseUp"});
     }
@@ -185,7 +190,7 @@ private Q_SLOTS:
         if (control == QLatin1String("Picture1"))
             sitio = c->mapTo(f, QPoint(3, 3));
         QTest::mousePress(w, Qt::LeftButton, {}, sitio);
-        QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(250, 10));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, enElFondo());
         QVERIFY(!f->registro.contains(QStringLiteral("Form_MouseUp")));
     }
 

@@ -11,6 +11,7 @@
 #include "platform/Teclado.h"
 #include "platform/VentanaUnica.h"
 
+#include <QMenuBar>
 #include <QStringList>
 #include <QTextEdit>
 
@@ -22,6 +23,7 @@ public:
     {
         int cargas = 0;
         int ticks = 0;
+        int altoAlCargar = 0;
     };
     Variables &v = Estado();
 
@@ -48,6 +50,8 @@ public:
     {
         setWindowTitle(QStringLiteral("Prueba          Borvanta"));
         ponerTamanoCliente(7500, 4500);
+        QAction *cerrar = menuBar()->addAction(QStringLiteral("Cerrar"));
+        cerrar->setObjectName(QStringLiteral("Cerrar"));
         ponerFondo(ColorDiseno(0x00404000));
 
         Celda1 = new Etiqueta(this, QStringLiteral("Au"), {495, 930, 615, 465}, QStringLiteral("Au"));
@@ -101,7 +105,11 @@ public:
     }
 
 private:
-    void Form_Load() override { ++v.cargas; }
+    void Form_Load() override
+    {
+        ++v.cargas;
+        v.altoAlCargar = area()->height();
+    }
 
     void anotar(const QString &linea) { registro.append(linea); }
 
