@@ -153,6 +153,9 @@ private Q_SLOTS:
         QVERIFY(f->v.ticks > ticks);
         f->Timer1->ponerIntervalo(0);
         QCOMPARE(f->Timer1->intervalo(), 0);
+        const int parado = f->v.ticks;
+        QVERIFY(QMetaObject::invokeMethod(f, "Timer1_Timer"));
+        QCOMPARE(f->v.ticks, parado + 1);
     }
 
     void etiquetaCapturaElRaton()

@@ -100,9 +100,13 @@ public:
         conectarTexto(TextC, [](QChar tecla) { FiltroNumerico(tecla, Filtro::ConMenos); });
         conectarTexto(RTBFormula, [](QChar tecla) { FiltroNumerico(tecla); });
         connect(ComboUnidades, &Combo::Click, this, [this] { anotar(QStringLiteral("ComboUnidades_Click ") + ComboUnidades->text()); });
-        connect(Informacion, &Boton::Click, this, [this] { PanelInformacion::Alternar(RichTextBox1); });
-        connect(Timer1, &Temporizador::Timer, this, [this] { ++v.ticks; });
+        connect(Informacion, &Boton::Click, this, &FormPrueba::Informacion_Click);
+        connect(Timer1, &Temporizador::Timer, this, &FormPrueba::Timer1_Timer);
     }
+
+private Q_SLOTS:
+    void Informacion_Click() { PanelInformacion::Alternar(RichTextBox1); }
+    void Timer1_Timer() { ++v.ticks; }
 
 private:
     void Form_Load() override
