@@ -58,6 +58,7 @@ Etiqueta::Etiqueta(QWidget *contenedor, const QString &nombre, const Sitio &siti
     : QLabel(texto, AreaDe(contenedor))
 {
     Colocar(this, nombre, sitio);
+    setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);

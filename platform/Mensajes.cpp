@@ -27,6 +27,7 @@ void Mostrar(TipoMensaje tipo, const QString &texto)
                          error ? QStringLiteral("Error") : QStringLiteral("Borvanta"), texto,
                          QMessageBox::Ok);
         caja.setObjectName(QStringLiteral("Mensaje"));
+        caja.setTextFormat(Qt::PlainText);
         RetencionTeclas retencion;
         caja.exec();
     }

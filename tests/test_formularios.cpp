@@ -110,6 +110,7 @@ private Q_SLOTS:
         QCOMPARE(Pixeles(8), 1);
         QCOMPARE(f->area()->size(), QSize(500, 300));
         QCOMPARE(f->v.altoAlCargar, 300);
+        QVERIFY(f->v.activaciones > 0);
         QVERIFY(f->menuBar()->height() > 0);
         QCOMPARE(f->Celda2->geometry(), QRect(73, 62, 41, 31));
         QCOMPARE(f->findChild<Boton *>(QStringLiteral("Información")), f->Informacion);
@@ -208,6 +209,9 @@ private Q_SLOTS:
 
     void cambioDeEtiqueta()
     {
+        f->Aviso->setText(QStringLiteral("<b>"));
+        QCOMPARE(f->Aviso->textFormat(), Qt::PlainText);
+        f->registro.clear();
         f->Aviso->setText(QStringLiteral("1"));
         f->Aviso->setText(QStringLiteral("1"));
         f->Aviso->setText(QString());
@@ -300,6 +304,20 @@ private Q_SLOTS:
         QCOMPARE(f->registro, QStringList());
     }
 
+    void cajaQueNoSeDejaConCero()
+    {
+        f->TextK->setText(QStringLiteral("0"));
+        f->TextK->setFocus(Qt::OtherFocusReason);
+        f->registro.clear();
+        QString texto;
+        CerrarMensajeAlAparecer([&](QMessageBox *caja) { texto = caja->text(); });
+        QTest::keyClick(w, Qt::Key_Tab);
+        QCOMPARE(texto, QStringLiteral("Error."));
+        QTRY_COMPARE(QApplication::focusWidget(), f->TextK);
+        QCOMPARE(f->registro.filter(QStringLiteral("Focus")), (QStringList{"TextK_LostFocus", "TextK_GotFocus"}));
+        QCOMPARE(f->TextK->text(), QStringLiteral("0"));
+    }
+
     void ganchoDeMensajes()
     {
         RegistroMensajes mensajes;
@@ -366,12 +384,12 @@ private Q_SLOTS:
         c->setListIndex(1);
         QCOMPARE(c->listIndex(), 1);
         QCOMPARE(c->text(), QStringLiteral("mCi"));
-        QCOMPARE(f->registro, QStringList{"ComboUnidades_Click mCi"});
+        QCOMPARE(f->registro, (QStringList{"ComboUnidades_Change", "ComboUnidades_Click mCi"}));
         f->registro.clear();
         c->setText(QStringLiteral("Radionúclido"));
         QCOMPARE(c->listIndex(), -1);
         QCOMPARE(c->text(), QStringLiteral("Radionúclido"));
-        QCOMPARE(f->registro, QStringList());
+        QCOMPARE(f->registro, QStringList{"ComboUnidades_Change"});
         c->setListIndex(1);
         c->setFocus(Qt::OtherFocusReason);
         f->registro.clear();
@@ -394,7 +412,10 @@ private Q_SLOTS:
         EnviarTecla(TeclaRetroceso);
         EntregarTeclas();
         QCOMPARE(c->text(), QString());
-        QCOMPARE(f->registro.filter(QStringLiteral("KeyPress")).size(), 0);
+        QCOMPARE(f->registro.filter(QStringLiteral("ComboUnidades_Key")),
+                 (QStringList{"ComboUnidades_KeyPress k", "ComboUnidades_KeyUp K",
+                              "ComboUnidades_KeyPress BS", "ComboUnidades_KeyUp Backspace"}));
+        QCOMPARE(c->listIndex(), -1);
     }
 
     void panelDeInformacion()

@@ -6,6 +6,7 @@
 #include "platform/Controles.h"
 #include "platform/EventosTexto.h"
 #include "platform/FiltroNumerico.h"
+#include "platform/Mensajes.h"
 #include "platform/Fuentes.h"
 #include "platform/PanelInformacion.h"
 #include "platform/Teclado.h"
@@ -24,6 +25,7 @@ public:
         int cargas = 0;
         int ticks = 0;
         int altoAlCargar = 0;
+        int activaciones = 0;
     };
     Variables &v = Estado();
 
@@ -99,6 +101,8 @@ public:
         conectarTexto(TextK, [this](QChar tecla) { FiltroNumerico(tecla, filtroK); });
         conectarTexto(TextC, [](QChar tecla) { FiltroNumerico(tecla, Filtro::ConMenos); });
         conectarTexto(RTBFormula, [](QChar tecla) { FiltroNumerico(tecla); });
+        conectarTexto(ComboUnidades, [](QChar) {});
+        connect(Eventos(TextK), &EventosTexto::LostFocus, this, &FormPrueba::TextK_LostFocus);
         connect(ComboUnidades, &Combo::Click, this, [this] { anotar(QStringLiteral("ComboUnidades_Click ") + ComboUnidades->text()); });
         connect(Informacion, &Boton::Click, this, &FormPrueba::Informacion_Click);
         connect(Timer1, &Temporizador::Timer, this, &FormPrueba::Timer1_Timer);
@@ -108,7 +112,18 @@ private Q_SLOTS:
     void Informacion_Click() { PanelInformacion::Alternar(RichTextBox1); }
     void Timer1_Timer() { ++v.ticks; }
 
+    // A box that cannot be left while it holds "0".
+    void TextK_LostFocus()
+    {
+        if (TextK->text() == QLatin1String("0")) {
+            MensajeError(QStringLiteral("Error."));
+            TextK->setFocus();
+        }
+    }
+
 private:
+    void Form_Activate() override { ++v.activaciones; }
+
     void Form_Load() override
     {
         ++v.cargas;
