@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QAbstractItemView>
 #include <QPainter>
 
 namespace {
@@ -147,12 +148,24 @@ void Combo::setListIndex(int nuevo)
 
 void Combo::setText(const QString &texto)
 {
-    if (indice >= 0 && itemText(indice) != texto)
-        indice = -1;
-    if (isEditable())
+    if (isEditable()) {
+        if (indice >= 0 && itemText(indice) != texto)
+            indice = -1;
         setEditText(texto);
-    else
+    } else {
         setCurrentText(texto);
+        indice = currentIndex();
+    }
+}
+
+void Combo::keyPressEvent(QKeyEvent *evento)
+{
+    const bool intro = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+    if (intro && isEditable() && !view()->isVisible()) {
+        evento->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(evento);
 }
 
 Lista::Lista(QWidget *contenedor, const QString &nombre, const Sitio &sitio)

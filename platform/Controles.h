@@ -85,6 +85,10 @@ Q_SIGNALS:
     // An item of the list was chosen, by the user or by setListIndex.
     void Click();
 
+protected:
+    // Enter in the text box chooses nothing, even when the text is an item's.
+    void keyPressEvent(QKeyEvent *evento) override;
+
 private:
     int indice = -1;
 };

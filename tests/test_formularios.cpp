@@ -400,6 +400,11 @@ private Q_SLOTS:
         QTest::keyClick(w, Qt::Key_Down);
         QCOMPARE(c->listIndex(), 2);
         QCOMPARE(f->registro.filter(QStringLiteral("Click")), QStringList{"ComboUnidades_Click Bq"});
+        c->setText(QStringLiteral("Ci"));
+        QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(c->listIndex(), -1);
+        QCOMPARE(f->registro.filter(QStringLiteral("Click")).size(), 1);
+        QVERIFY(f->registro.contains(QStringLiteral("ComboUnidades_KeyPress \r")));
     }
 
     void teclaEnviadaAlComboEditable()
