@@ -167,6 +167,13 @@ private Q_SLOTS:
         QTest::mouseMove(w, centroDe(f->Celda2));
         QTest::mouseRelease(w, Qt::LeftButton, {}, centroDe(f->Celda2));
         QCOMPARE(f->registro, (QStringList{"Au_MouseDown", "Au_MouseMove", "Au_MouseUp"}));
+        f->registro.clear();
+        QTest::mousePress(w, Qt::LeftButton, {}, centroDe(f->Celda2));
+        QTest::mouseMove(w, QPoint(-20, 900));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(-20, 900));
+        QCOMPARE(f->registro, (QStringList{"Ag_MouseDown", "Ag_MouseMove", "Ag_MouseUp"}));
+        QTest::mouseClick(w, Qt::LeftButton, {}, centroDe(f->Celda2));
+        QCOMPARE(f->registro.last(), QStringLiteral("Ag_Click"));
     }
 
     void pulsacionSobreElFondoDeLaVentana()
