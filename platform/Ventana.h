@@ -75,6 +75,7 @@ Q_SIGNALS:
     void MouseMove(const Raton &raton);
     void MouseUp(const Raton &raton);
 
+    // Hidden or closed by code or by its close box; ends a modal showing.
     void ocultada();
 
 protected:
