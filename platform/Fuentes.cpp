@@ -1,0 +1,30 @@
+#include "platform/Fuentes.h"
+
+void SustituirFuentes()
+{
+    struct Sustituto
+    {
+        const char *diseno;
+        const char *instalada;
+    };
+    static const Sustituto sustitutos[] = {
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Comic Sans MS", "Comic Neue"},
+        {"Matisse ITC", "Dancing Script"},
+    };
+    for (const Sustituto &s : sustitutos) {
+        const QString diseno = QString::fromLatin1(s.diseno);
+        QFont::removeSubstitutions(diseno);
+        QFont::insertSubstitution(diseno, QString::fromLatin1(s.instalada));
+    }
+}
+
+QFont Fuente(const QString &familia, double puntos, bool negrita)
+{
+    QFont fuente(familia);
+    fuente.setPointSizeF(puntos);
+    fuente.setBold(negrita);
+    return fuente;
+}

@@ -1,0 +1,73 @@
+#include "platform/Mensajes.h"
+
+#include "platform/Teclado.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+
+GanchoMensajes &Gancho()
+{
+    static GanchoMensajes gancho;
+    return gancho;
+}
+
+void Mostrar(TipoMensaje tipo, const QString &texto)
+{
+    if (Gancho()) {
+        Gancho()(tipo, texto);
+        return;
+    }
+    QPointer<QWidget> foco = QApplication::focusWidget();
+    {
+        const bool error = tipo == TipoMensaje::Error;
+        QMessageBox caja(error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                         error ? QStringLiteral("Error") : QStringLiteral("Borvanta"), texto,
+                         QMessageBox::Ok);
+        caja.setObjectName(QStringLiteral("Mensaje"));
+        caja.setTextFormat(Qt::PlainText);
+        RetencionTeclas retencion;
+        caja.exec();
+    }
+    if (foco) {
+        foco->activateWindow();
+        foco->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+} // namespace
+
+void MensajeError(const QString &texto)
+{
+    Mostrar(TipoMensaje::Error, texto);
+}
+
+void MensajeSimple(const QString &texto)
+{
+    Mostrar(TipoMensaje::Simple, texto);
+}
+
+void PonerGanchoMensajes(GanchoMensajes gancho)
+{
+    Gancho() = std::move(gancho);
+}
+
+RegistroMensajes::RegistroMensajes()
+{
+    PonerGanchoMensajes([this](TipoMensaje tipo, const QString &texto) { lista.append({tipo, texto}); });
+}
+
+RegistroMensajes::~RegistroMensajes()
+{
+    PonerGanchoMensajes({});
+}
+
+QStringList RegistroMensajes::textos() const
+{
+    QStringList textos;
+    for (const Mensaje &m : lista)
+        textos.append(m.texto);
+    return textos;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+enum class TipoMensaje { Error, Simple };
+
+// Modal message boxes with one OK button. MensajeError: critical icon, title "Error".
+// MensajeSimple: no icon, the application title "Borvanta". The focus goes back where it was.
+void MensajeError(const QString &texto);
+void MensajeSimple(const QString &texto);
+
+// Replaces the boxes (tests): the hook receives each message instead of a box being shown.
+// An empty hook brings the real boxes back.
+using GanchoMensajes = std::function<void(TipoMensaje, const QString &)>;
+void PonerGanchoMensajes(GanchoMensajes gancho);
+
+// Records the messages while it lives, so that tests never block on a box.
+class RegistroMensajes
+{
+public:
+    struct Mensaje
+    {
+        TipoMensaje tipo;
+        QString texto;
+        bool operator==(const Mensaje &otro) const { return tipo == otro.tipo && texto == otro.texto; }
+    };
+
+    RegistroMensajes();
+    ~RegistroMensajes();
+    RegistroMensajes(const RegistroMensajes &) = delete;
+    RegistroMensajes &operator=(const RegistroMensajes &) = delete;
+
+    const QList<Mensaje> &mensajes() const { return lista; }
+    QStringList textos() const;
+    void vaciar() { lista.clear(); }
+
+private:
+    QList<Mensaje> lista;
+};

@@ -1,0 +1,472 @@
+#include "test_formularios.h"
+
+#include "platform/Mensajes.h"
+#include "platform/Programa.h"
+#include "platform/Teclado.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Filtro)
+
+namespace {
+
+// Closes the message box once it is up, after running a check on it.
+void CerrarMensajeAlAparecer(std::function<void(QMessageBox *)> revisar)
+{
+    auto *sondeo = new QTimer(qApp);
+    QObject::connect(sondeo, &QTimer::timeout, sondeo, [sondeo, revisar] {
+        if (auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            sondeo->deleteLater();
+            revisar(caja);
+            caja->button(QMessageBox::Ok)->click();
+        }
+    });
+    sondeo->start(10);
+}
+
+// A window of its own, to show that timers of every window tick during a modal showing.
+class FormModal : public VentanaUnica<FormModal>
+{
+    Q_OBJECT
+public:
+    struct Variables
+    {
+        int ticks = 0;
+    };
+
+    FormModal()
+    {
+        ponerTamanoCliente(3000, 1500);
+        ponerBorde(Borde::FijoSimple);
+        Timer2 = new Temporizador(this, QStringLiteral("Timer2"));
+        connect(Timer2, &Temporizador::Timer, this, [this] {
+            if (++Estado().ticks == 3)
+                descargar();
+        });
+    }
+
+    Temporizador *Timer2;
+
+private:
+    void Form_Load() override { Timer2->ponerIntervalo(20); }
+};
+
+} // namespace
+
+class TestFormularios : public QObject
+{
+    Q_OBJECT
+
+    FormPrueba *f = nullptr;
+    QWindow *w = nullptr;
+
+    // A point of the bare client area.
+    QPoint enElFondo() const { return f->area()->mapTo(f, QPoint(250, 10)); }
+
+    QPoint centroDe(QWidget *control) const { return control->mapTo(f, control->rect().center()); }
+
+    void teclear(QWidget *caja, const QString &texto)
+    {
+        caja->setFocus(Qt::OtherFocusReason);
+        for (QChar c : texto) {
+            if (c == TeclaRetroceso)
+                QTest::keyClick(w, Qt::Key_Backspace);
+            else
+                QTest::keyClick(w, c.toLatin1());
+            EntregarTeclas();
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        SustituirFuentes();
+    }
+
+    void init()
+    {
+        f = FormPrueba::Mostrar();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        w = f->windowHandle();
+        f->registro.clear();
+    }
+
+    void cleanup()
+    {
+        FormPrueba::Descargar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!FormPrueba::Instancia());
+    }
+
+    void disenoEnTwips()
+    {
+        QCOMPARE(Pixeles(615), 41);
+        QCOMPARE(Pixeles(7), 0);
+        QCOMPARE(Pixeles(8), 1);
+        QCOMPARE(f->area()->size(), QSize(500, 300));
+        QCOMPARE(f->v.altoAlCargar, 300);
+        QVERIFY(f->v.activaciones > 0);
+        QVERIFY(f->menuBar()->height() > 0);
+        QCOMPARE(f->Celda2->geometry(), QRect(73, 62, 41, 31));
+        QCOMPARE(f->findChild<Boton *>(QStringLiteral("Información")), f->Informacion);
+        QCOMPARE(f->objectName(), QStringLiteral("FormPrueba"));
+        QCOMPARE(ColorDiseno(0x000000C0), QColor(192, 0, 0));
+        QCOMPARE(ColorDiseno(0x00FFFF80), QColor(128, 255, 255));
+        QCOMPARE(ColorDiseno(0x80000005), QApplication::palette().color(QPalette::Base));
+        const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+        qDebug() << pantalla << f->geometry() << f->frameGeometry();
+        QCOMPARE(f->frameGeometry().center(), pantalla.center());
+    }
+
+    void controlesEnSuSitioAlRedimensionar()
+    {
+        f->resize(900, 700);
+        QCOMPARE(f->Celda2->geometry(), QRect(73, 62, 41, 31));
+    }
+
+    void unaInstanciaQueSeReconstruye()
+    {
+        const int cargas = f->v.cargas;
+        QCOMPARE(FormPrueba::Mostrar(), f);
+        QCOMPARE(f->v.cargas, cargas);
+        f->Aviso->setText(QStringLiteral("5"));
+        f->descargar();
+        QVERIFY(!FormPrueba::Instancia());
+        FormPrueba *otra = FormPrueba::Mostrar();
+        QCOMPARE(otra->v.cargas, cargas + 1);
+        QCOMPARE(otra->Aviso->text(), QStringLiteral("0"));
+        QCOMPARE(&otra->v, &f->v);
+        f = otra;
+    }
+
+    void modalConTemporizadores()
+    {
+        f->Timer1->ponerIntervalo(10);
+        const int ticks = f->v.ticks;
+        FormModal::MostrarModal();
+        QVERIFY(!FormModal::Instancia());
+        QCOMPARE(FormModal::Estado().ticks, 3);
+        QVERIFY(f->v.ticks > ticks);
+        f->Timer1->ponerIntervalo(0);
+        QCOMPARE(f->Timer1->intervalo(), 0);
+        const int parado = f->v.ticks;
+        QVERIFY(QMetaObject::invokeMethod(f, "Timer1_Timer"));
+        QCOMPARE(f->v.ticks, parado + 1);
+    }
+
+    void etiquetaCapturaElRaton()
+    {
+        QTest::mouseMove(w, centroDe(f->Celda1));
+        f->registro.clear();
+        QTest::mousePress(w, Qt::LeftButton, {}, centroDe(f->Celda1));
+        QTest::mouseMove(w, centroDe(f->Celda2));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, centroDe(f->Celda2));
+        QCOMPARE(f->registro, (QStringList{"Au_MouseDown", "Au_MouseMove", "Au_MouseUp"}));
+        f->registro.clear();
+        QTest::mousePress(w, Qt::LeftButton, {}, centroDe(f->Celda2));
+        QTest::mouseMove(w, QPoint(-20, 900));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(-20, 900));
+        QCOMPARE(f->registro, (QStringList{"Ag_MouseDown", "Ag_MouseMove", "Ag_MouseUp"}));
+        QTest::mouseClick(w, Qt::LeftButton, {}, centroDe(f->Celda2));
+        QCOMPARE(f->registro.last(), QStringLiteral("Ag_Click"));
+    }
+
+    void pulsacionSobreElFondoDeLaVentana()
+    {
+        QTest::mousePress(w, Qt::RightButton, {}, enElFondo());
+        QTest::mouseRelease(w, Qt::RightButton, {}, centroDe(f->Celda1));
+        QCOMPARE(f->registro, QStringList{"Form_MouseUp"});
+    }
+
+    void ningunControlDejaPasarLaPulsacion_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("etiqueta transparente en caja") << "Label1";
+        QTest::newRow("caja de imagen") << "Picture1";
+        QTest::newRow("marco") << "Frame1";
+        QTest::newRow("cubierta") << "LabelFe";
+    }
+
+    void ningunControlDejaPasarLaPulsacion()
+    {
+        QFETCH(QString, control);
+        auto *c = f->findChild<QWidget *>(control);
+        QVERIFY(c);
+        QPoint sitio = centroDe(c);
+        if (control == QLatin1String("Picture1"))
+            sitio = c->mapTo(f, QPoint(3, 3));
+        QTest::mousePress(w, Qt::LeftButton, {}, sitio);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, enElFondo());
+        QVERIFY(!f->registro.contains(QStringLiteral("Form_MouseUp")));
+    }
+
+    void clickALaEtiquetaDeArriba()
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, centroDe(f->Cubierta));
+        QCOMPARE(f->registro, QStringList());
+        f->Cubierta->hide();
+        QTest::mouseClick(w, Qt::LeftButton, {}, centroDe(f->Cubierta));
+        QCOMPARE(f->registro, (QStringList{"Fe_MouseDown", "Fe_MouseUp", "Fe_Click"}));
+    }
+
+    void cambioDeEtiqueta()
+    {
+        f->Aviso->setText(QStringLiteral("<b>"));
+        QCOMPARE(f->Aviso->textFormat(), Qt::PlainText);
+        f->registro.clear();
+        f->Aviso->setText(QStringLiteral("1"));
+        f->Aviso->setText(QStringLiteral("1"));
+        f->Aviso->setText(QString());
+        QCOMPARE(f->registro, (QStringList{"Aviso_Change 1", "Aviso_Change "}));
+    }
+
+    void ordenDeLosEventosDeTeclado()
+    {
+        f->TextK->setFocus(Qt::OtherFocusReason);
+        f->registro.clear();
+        QTest::keyClick(w, '7');
+        QTest::keyClick(w, '.');
+        // The keys the filter sends come once the handler has returned and "." is typed;
+        // here, as with a real keyboard, before the "." is released.
+        QCOMPARE(f->registro, (QStringList{"TextK_KeyPress 7", "TextK_Change", "TextK_KeyUp 7",
+                                            "TextK_KeyPress .", "TextK_Change",
+                                            "TextK_KeyPress BS", "TextK_Change", "TextK_KeyUp Backspace",
+                                            "TextK_KeyPress ,", "TextK_Change", "TextK_KeyUp ,",
+                                            "TextK_KeyUp ."}));
+        QCOMPARE(f->TextK->text(), QStringLiteral("7,"));
+    }
+
+    void teclasSinCaracter_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificadores");
+        QTest::newRow("Supr") << int(Qt::Key_Delete) << 0;
+        QTest::newRow("izquierda") << int(Qt::Key_Left) << 0;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << 0;
+        QTest::newRow("Mayús") << int(Qt::Key_Shift) << 0;
+        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier);
+    }
+
+    void teclasSinCaracter()
+    {
+        QFETCH(int, tecla);
+        QFETCH(int, modificadores);
+        f->TextK->setText(QStringLiteral("12"));
+        f->TextK->setFocus(Qt::OtherFocusReason);
+        f->registro.clear();
+        QTest::keyClick(w, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+        EntregarTeclas();
+        QCOMPARE(f->registro.filter(QStringLiteral("KeyPress")), QStringList());
+        QVERIFY(f->registro.contains(QStringLiteral("TextK_KeyUp ") + QKeySequence(tecla).toString()));
+        QCOMPARE(f->TextK->text(), QStringLiteral("12"));
+        QVERIFY(FormPrueba::Instancia());
+    }
+
+    void letraConAltSeDeshace()
+    {
+        f->TextK->setText(QStringLiteral("12"));
+        f->TextK->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(w, Qt::Key_F, Qt::AltModifier);
+        EntregarTeclas();
+        QCOMPARE(f->TextK->text(), QStringLiteral("12"));
+    }
+
+    void tabuladorYFoco()
+    {
+        f->TextK->setFocus(Qt::OtherFocusReason);
+        f->registro.clear();
+        QTest::keyClick(w, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f->TextC);
+        QCOMPARE(f->registro, (QStringList{"TextK_LostFocus", "TextC_GotFocus", "TextC_KeyUp Tab"}));
+    }
+
+    void mensajeNoQuitaElFoco()
+    {
+        f->TextK->setFocus(Qt::OtherFocusReason);
+        f->registro.clear();
+        QString titulo;
+        QMessageBox::Icon icono = QMessageBox::NoIcon;
+        CerrarMensajeAlAparecer([&](QMessageBox *caja) {
+            titulo = caja->windowTitle();
+            icono = caja->icon();
+        });
+        MensajeError(QStringLiteral("Error."));
+        QTRY_COMPARE(QApplication::focusWidget(), f->TextK);
+        QCOMPARE(titulo, QStringLiteral("Error"));
+        QCOMPARE(icono, QMessageBox::Critical);
+        CerrarMensajeAlAparecer([&](QMessageBox *caja) {
+            titulo = caja->windowTitle();
+            icono = caja->icon();
+        });
+        MensajeSimple(QStringLiteral("Valores no válidos."));
+        QCOMPARE(titulo, QStringLiteral("Borvanta"));
+        QCOMPARE(icono, QMessageBox::NoIcon);
+        QTRY_COMPARE(QApplication::focusWidget(), f->TextK);
+        QCOMPARE(f->registro, QStringList());
+    }
+
+    void cajaQueNoSeDejaConCero()
+    {
+        f->TextK->setText(QStringLiteral("0"));
+        f->TextK->setFocus(Qt::OtherFocusReason);
+        f->registro.clear();
+        QString texto;
+        CerrarMensajeAlAparecer([&](QMessageBox *caja) { texto = caja->text(); });
+        QTest::keyClick(w, Qt::Key_Tab);
+        QCOMPARE(texto, QStringLiteral("Error."));
+        QTRY_COMPARE(QApplication::focusWidget(), f->TextK);
+        QCOMPARE(f->registro.filter(QStringLiteral("Focus")), (QStringList{"TextK_LostFocus", "TextK_GotFocus"}));
+        QCOMPARE(f->TextK->text(), QStringLiteral("0"));
+    }
+
+    void ganchoDeMensajes()
+    {
+        RegistroMensajes mensajes;
+        MensajeError(QStringLiteral("Posición incorrecta."));
+        MensajeSimple(QStringLiteral("Valores no válidos."));
+        QCOMPARE(mensajes.mensajes(),
+                 (QList<RegistroMensajes::Mensaje>{{TipoMensaje::Error, QStringLiteral("Posición incorrecta.")},
+                                                    {TipoMensaje::Simple, QStringLiteral("Valores no válidos.")}}));
+    }
+
+    void filtros_data()
+    {
+        QTest::addColumn<Filtro>("filtro");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("queda");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::newRow("base: cifras y coma") << Filtro::Base << "12,5" << "12,5" << QStringList();
+        QTest::newRow("base: punto es coma") << Filtro::Base << "3.1" << "3,1" << QStringList();
+        QTest::newRow("base: letra y menos") << Filtro::Base << "4a-2" << "42" << QStringList();
+        QTest::newRow("base: retroceso") << Filtro::Base << "45\b" << "4" << QStringList();
+        QTest::newRow("base: espacio") << Filtro::Base << " 8" << "8" << QStringList();
+        QTest::newRow("menos: en cualquier sitio") << Filtro::ConMenos << "-4-.5" << "-4-,5" << QStringList();
+        QTest::newRow("punto borrado") << Filtro::PuntoBorrado << "1.5-" << "15" << QStringList();
+        QTest::newRow("mensajes") << Filtro::ConMensajes << "2.x" << "2.x"
+                                  << QStringList{"Utilice la coma para separar los decimales.", "Carácter no válido."};
+    }
+
+    void filtros()
+    {
+        QFETCH(Filtro, filtro);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, queda);
+        QFETCH(QStringList, mensajes);
+        RegistroMensajes registro;
+        f->filtroK = filtro;
+        f->TextK->clear();
+        teclear(f->TextK, tecleado);
+        QCOMPARE(f->TextK->text(), queda);
+        QCOMPARE(registro.textos(), mensajes);
+    }
+
+    void filtroEnEditorDeTexto()
+    {
+        f->RTBFormula->setFocus(Qt::OtherFocusReason);
+        for (char c : {'2', '.', '5', 'q'}) {
+            QTest::keyClick(w, c);
+            EntregarTeclas();
+        }
+        QCOMPARE(f->RTBFormula->toPlainText(), QStringLiteral("2,5"));
+        QVERIFY(f->registro.contains(QStringLiteral("RTBFormula_KeyPress ,")));
+    }
+
+    void cambioDesdeElCodigo()
+    {
+        f->TextC->setText(QStringLiteral("-273,15"));
+        f->TextC->setText(QStringLiteral("-273,15"));
+        QCOMPARE(f->registro, QStringList{"TextC_Change"});
+    }
+
+    void comboIndiceYClick()
+    {
+        Combo *c = f->ComboUnidades;
+        QCOMPARE(c->listIndex(), -1);
+        c->setListIndex(1);
+        QCOMPARE(c->listIndex(), 1);
+        QCOMPARE(c->text(), QStringLiteral("mCi"));
+        QCOMPARE(f->registro, (QStringList{"ComboUnidades_Change", "ComboUnidades_Click mCi"}));
+        f->registro.clear();
+        c->setText(QStringLiteral("Radionúclido"));
+        QCOMPARE(c->listIndex(), -1);
+        QCOMPARE(c->text(), QStringLiteral("Radionúclido"));
+        QCOMPARE(f->registro, QStringList{"ComboUnidades_Change"});
+        c->setListIndex(1);
+        c->setFocus(Qt::OtherFocusReason);
+        f->registro.clear();
+        QTest::keyClick(w, Qt::Key_End);
+        QTest::keyClick(w, 'x');
+        QCOMPARE(c->text(), QStringLiteral("mCix"));
+        QCOMPARE(c->listIndex(), -1);
+        QTest::keyClick(w, Qt::Key_Down);
+        QCOMPARE(c->listIndex(), 2);
+        QCOMPARE(f->registro.filter(QStringLiteral("Click")), QStringList{"ComboUnidades_Click Bq"});
+        c->setText(QStringLiteral("Ci"));
+        QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(c->listIndex(), -1);
+        QCOMPARE(f->registro.filter(QStringLiteral("Click")).size(), 1);
+        QVERIFY(f->registro.contains(QStringLiteral("ComboUnidades_KeyPress \r")));
+    }
+
+    void teclaEnviadaAlComboEditable()
+    {
+        Combo *c = f->ComboUnidades;
+        c->setText(QString());
+        c->setFocus(Qt::OtherFocusReason);
+        f->registro.clear();
+        QTest::keyClick(w, 'k');
+        EnviarTecla(TeclaRetroceso);
+        EntregarTeclas();
+        QCOMPARE(c->text(), QString());
+        QCOMPARE(f->registro.filter(QStringLiteral("ComboUnidades_Key")),
+                 (QStringList{"ComboUnidades_KeyPress k", "ComboUnidades_KeyUp K",
+                              "ComboUnidades_KeyPress BS", "ComboUnidades_KeyUp Backspace"}));
+        QCOMPARE(c->listIndex(), -1);
+    }
+
+    void panelDeInformacion()
+    {
+        QVERIFY(f->RichTextBox1->isHidden());
+        QTest::mouseClick(w, Qt::LeftButton, {}, centroDe(f->Informacion));
+        QVERIFY(f->RichTextBox1->isVisible());
+        QCOMPARE(f->area()->childAt(centroDe(f->Celda1) - f->area()->pos())->window(), f);
+        QVERIFY(f->RichTextBox1->isAncestorOf(f->area()->childAt(centroDe(f->Celda1) - f->area()->pos())));
+        QTest::mouseClick(w, Qt::LeftButton, {}, centroDe(f->Informacion));
+        QVERIFY(f->RichTextBox1->isHidden());
+    }
+
+    void dibujoPersistente()
+    {
+        Dibujo &d = f->dibujo();
+        d.escalaPixeles();
+        d.altoEscala(150);
+        d.grosorPluma(2);
+        d.caja(0, 10, 15000, 12, QColor(0, 0, 7), true);
+        d.caja(10, 50, 40, 70, QColor(255, 0, 0), false);
+        const QImage &imagen = d.imagen();
+        QCOMPARE(imagen.pixelColor(5, 20), QColor(0, 0, 7));
+        QCOMPARE(imagen.pixelColor(499, 24), QColor(0, 0, 7));
+        QCOMPARE(imagen.pixelColor(5, 25), ColorDiseno(0x00404000));
+        QCOMPARE(imagen.pixelColor(11, 101), QColor(255, 0, 0));
+        QCOMPARE(imagen.pixelColor(12, 102), ColorDiseno(0x00404000));
+        QCOMPARE(f->area()->grab().toImage().pixelColor(5, 20), QColor(0, 0, 7));
+    }
+
+    void cerrarTerminaElPrograma()
+    {
+        int salidas = 0;
+        PonerSalidaPrograma([&] { ++salidas; });
+        TerminarPrograma();
+        PonerSalidaPrograma({});
+        QCOMPARE(salidas, 1);
+    }
+};
+
+QTEST_MAIN(TestFormularios)
+#include "test_formularios.moc"
