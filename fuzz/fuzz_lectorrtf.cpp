@@ -4,6 +4,8 @@
 #include <QTextDocument>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/LectorRtf.h"
 
@@ -12,6 +14,13 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static QGuiApplication app(argc, *argv);
+    // A warning while laying out what the reader built (a bad size, a cursor out of
+    // range) is a finding too.
+    qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext &, const QString &mensaje) {
+        std::fprintf(stderr, "%s\n", qPrintable(mensaje));
+        if (tipo != QtDebugMsg && tipo != QtInfoMsg)
+            std::abort();
+    });
     return 0;
 }
 

@@ -490,8 +490,9 @@ private:
         case Palabra::Plain: e.restablecerCaracter(); break;
         case Palabra::Fuente: e.fuente = std::max(0, valor); break;
         case Palabra::Tamano:
+            // From 2 points, so that Qt's smaller super- and subscript font stays above 0.
             if (valor > 0)
-                e.mediosPuntos = std::min(valor, 3276);
+                e.mediosPuntos = std::clamp(valor, 4, 3276);
             break;
         case Palabra::Negrita: e.negrita = activo; break;
         case Palabra::Cursiva: e.cursiva = activo; break;

@@ -15,7 +15,7 @@ QByteArray Fixture(const char *nombre)
 }
 
 // The format of the character at `desplazamiento` within the n-th occurrence of `fragmento`.
-QTextCharFormat FormatoEn(const QTextDocument &doc, const QString &fragmento, int ocurrencia = 0,
+QTextCharFormat FormatoEn(QTextDocument &doc, const QString &fragmento, int ocurrencia = 0,
                           int desplazamiento = 0)
 {
     const QString texto = doc.toPlainText();
@@ -24,7 +24,7 @@ QTextCharFormat FormatoEn(const QTextDocument &doc, const QString &fragmento, in
         pos = texto.indexOf(fragmento, pos + 1);
     if (pos < 0)
         return {};
-    QTextCursor cursor(const_cast<QTextDocument *>(&doc));
+    QTextCursor cursor(&doc);
     cursor.setPosition(int(pos + desplazamiento + 1));
     return cursor.charFormat();
 }
@@ -302,6 +302,27 @@ private Q_SLOTS:
         QCOMPARE(f.fontWeight() == QFont::Bold, negrita);
         QCOMPARE(f.fontItalic(), cursiva);
         QCOMPARE(f.fontUnderline(), subrayado);
+    }
+
+    void tamanos_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<qreal>("puntos");
+        QTest::newRow("default") << QByteArray(R"({\rtf1 a})") << 12.0;
+        QTest::newRow("half points") << QByteArray(R"({\rtf1\fs21 a})") << 10.5;
+        QTest::newRow("zero ignored") << QByteArray(R"({\rtf1\fs20\fs0 a})") << 10.0;
+        QTest::newRow("negative ignored") << QByteArray(R"({\rtf1\fs20\fs-8 a})") << 10.0;
+        QTest::newRow("tiny") << QByteArray(R"({\rtf1\fs1\super a})") << 2.0;
+        QTest::newRow("huge") << QByteArray(R"({\rtf1\fs99999999 a})") << 1638.0;
+    }
+
+    void tamanos()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(qreal, puntos);
+        QTextDocument doc;
+        LeerRtf(rtf, doc);
+        QCOMPARE(FormatoEn(doc, "a").fontPointSize(), puntos);
     }
 
     void posicionVertical_data()

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -61,6 +62,20 @@ private Q_SLOTS:
         QCOMPARE(caja.Text(), QString());
     }
 
+    void documentosGuardados()
+    {
+        const QStringList nombres = QDir(":/Textos").entryList({"*.rtf"});
+        if (nombres.isEmpty())
+            QSKIP("no stored documents compiled in");
+        for (const QString &nombre : nombres) {
+            RichTextBox caja;
+            QVERIFY(caja.LoadFile(":/Textos/" + nombre));
+            const QString texto = caja.Text();
+            QVERIFY2(!texto.trimmed().isEmpty(), qPrintable(nombre));
+            QVERIFY2(!texto.contains('\\') && !texto.contains('{'), qPrintable(nombre));
+        }
+    }
+
     void textoPlano()
     {
         RichTextBox caja;
@@ -101,6 +116,29 @@ private Q_SLOTS:
         v.caja->SetSelFontSize(20);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(TamanoEn(*v.caja, i), 20.0);
+    }
+
+    // A key handler sets the size before the box types the key, as a calculator's does.
+    void tamanoFijadoAntesDeCadaTecla()
+    {
+        struct Manejador : QObject {
+            bool eventFilter(QObject *caja, QEvent *evento) override
+            {
+                if (evento->type() == QEvent::KeyPress) {
+                    const QString texto = static_cast<QKeyEvent *>(evento)->text();
+                    const bool digito = !texto.isEmpty() && texto.at(0).isDigit();
+                    static_cast<RichTextBox *>(caja)->SetSelFontSize(digito ? 8 : 14);
+                }
+                return false;
+            }
+        } manejador;
+        Ventana v(false);
+        v.caja->installEventFilter(&manejador);
+        QTest::keyClicks(v.caja, "C12H22O11");
+        QCOMPARE(v.caja->Text(), u"C12H22O11"_qs);
+        const QString tamanos = "E88E88E88";
+        for (int i = 0; i < tamanos.size(); ++i)
+            QCOMPARE(TamanoEn(*v.caja, i), tamanos.at(i) == 'E' ? 14.0 : 8.0);
     }
 
     void tamanoEnCajaVaciada()
