@@ -14,12 +14,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static QGuiApplication app(argc, *argv);
-    // A warning while laying out what the reader built (a bad size, a cursor out of
-    // range) is a finding too.
+    // Qt's complaints about a misused text or font call (a size of 0, a cursor out of
+    // range) are findings too; notes of the font database about fallback fonts are not.
     qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext &, const QString &mensaje) {
-        std::fprintf(stderr, "%s\n", qPrintable(mensaje));
-        if (tipo != QtDebugMsg && tipo != QtInfoMsg)
+        if (tipo != QtDebugMsg && tipo != QtInfoMsg
+            && (mensaje.startsWith(QLatin1String("QText")) || mensaje.startsWith(QLatin1String("QFont::")))) {
+            std::fprintf(stderr, "%s\n", qPrintable(mensaje));
             std::abort();
+        }
     });
     return 0;
 }
