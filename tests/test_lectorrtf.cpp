@@ -203,6 +203,8 @@ private Q_SLOTS:
         QCOMPARE(lineas.at(22), u"58 (0.3)"_qs);
         QCOMPARE(doc.defaultTextOption().tabStopDistance(), 284 / 15.0);
         QCOMPARE(BloqueCon(doc, "Densidad").alignment(), Qt::AlignJustify);
+        QCOMPARE(BloqueCon(doc, "58 (0.3)").leftMargin(), 852 / 15.0);
+        QCOMPARE(BloqueCon(doc, "58 (0.3)").textIndent(), 284 / 15.0);
     }
 
     void parrafos_data()
