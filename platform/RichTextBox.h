@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QTextEdit>
+
+// The rich-text box: shows a stored RTF document, or holds one line of text
+// typed by the user as a formula box. No scroll bars and a single border until
+// told otherwise; not locked, so the user may type into any document shown.
+class RichTextBox : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit RichTextBox(QWidget *parent = nullptr);
+
+    // Shows the RTF document stored at `ruta` (a file or a resource such as
+    // ":/Textos/TextoH.rtf"); an unreadable one leaves the box empty and gives false.
+    bool LoadFile(const QString &ruta);
+    void SetTextRTF(const QByteArray &rtf);
+
+    QString Text() const;
+    void SetText(const QString &texto);
+
+    // Font size of the selection; with no selection, that of the next character typed.
+    void SetSelFontSize(qreal puntos);
+
+    void SetScrollBars(bool visibles);
+    void SetBorderStyle(bool conBorde);
+    void SetLocked(bool bloqueado);
+    // Single line: Enter breaks no line, pasted line breaks are dropped, Tab moves the focus.
+    void SetMultiLine(bool variasLineas);
+    bool MultiLine() const { return variasLineas; }
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+    void insertFromMimeData(const QMimeData *origen) override;
+
+private:
+    bool variasLineas = true;
+};
