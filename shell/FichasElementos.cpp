@@ -1,0 +1,6 @@
+#include "shell/FichasElementos.h"
+
+void MostrarFichaElemento(const QString &simbolo)
+{
+    Q_UNUSED(simbolo);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/VentanaUnica.h"
+
+class FormPresion : public VentanaUnica<FormPresion>
+{
+    Q_OBJECT
+public:
+    struct Variables {};
+    FormPresion();
+};
