@@ -2,36 +2,48 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 
 namespace {
 
-// Swallows one mouse press anywhere in the application, then goes away.
+// Once armed, swallows the next mouse press anywhere in the application; the arming ends
+// with that press or when the event loop next runs.
 class Anulador : public QObject
 {
 public:
     Anulador() : QObject(QCoreApplication::instance())
     {
         QCoreApplication::instance()->installEventFilter(this);
-        QTimer::singleShot(0, this, [this] { delete this; });
+    }
+
+    void armar()
+    {
+        const unsigned vez = ++veces;
+        armado = true;
+        QTimer::singleShot(0, this, [this, vez] {
+            if (vez == veces)
+                armado = false;
+        });
     }
 
 protected:
     bool eventFilter(QObject *, QEvent *evento) override
     {
-        if (evento->type() != QEvent::MouseButtonPress && evento->type() != QEvent::MouseButtonDblClick)
+        if (!armado || (evento->type() != QEvent::MouseButtonPress && evento->type() != QEvent::MouseButtonDblClick))
             return false;
-        QCoreApplication::instance()->removeEventFilter(this);
+        armado = false;
         return true;
     }
+
+private:
+    bool armado = false;
+    unsigned veces = 0;
 };
 
 } // namespace
 
 void AnularPulsacionEnCurso()
 {
-    static QPointer<Anulador> anulador;
-    if (!anulador)
-        anulador = new Anulador;
+    static Anulador *anulador = new Anulador;
+    anulador->armar();
 }
