@@ -16,6 +16,7 @@
 #include "platform/Teclado.h"
 
 #include <QIcon>
+#include <QPalette>
 
 namespace {
 
@@ -71,7 +72,9 @@ Marco *Recuadro(QWidget *ventana, const QString &nombre, const Sitio &sitio, con
 {
     auto *marco = new Marco(ventana, nombre, sitio, texto);
     marco->setFont(Arial(11.25));
-    PonerColorTexto(marco, ColorDiseno(0x00800000));
+    QPalette paleta = marco->palette();
+    paleta.setColor(QPalette::WindowText, ColorDiseno(0x00800000)); // the caption only
+    marco->setPalette(paleta);
     return marco;
 }
 
