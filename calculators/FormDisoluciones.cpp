@@ -1,10 +1,352 @@
 #include "calculators/FormDisoluciones.h"
 
+#include "calculators/CajaFormula.h"
+#include "calculators/CalculoDisoluciones.h"
+#include "calculators/RechazoCero.h"
+#include "chem/Calculos.h"
+#include "chem/TextoNumerico.h"
+#include "platform/Colores.h"
+#include "platform/Controles.h"
+#include "platform/EventosTexto.h"
+#include "platform/FiltroNumerico.h"
+#include "platform/Fuentes.h"
+#include "platform/Mensajes.h"
+#include "platform/PanelInformacion.h"
+#include "platform/RichTextBox.h"
+#include "platform/Teclado.h"
+
 #include <QIcon>
+#include <QPalette>
+
+namespace {
+
+const QStringList kUnidadesConcInicial = {QStringLiteral("M"), QStringLiteral("mM"), QStringLiteral("uM"),
+                                          QStringLiteral("g/l"), QStringLiteral("mg/l"), QStringLiteral("ug/l")};
+const QStringList kUnidadesConcFinal = {QStringLiteral("M"), QStringLiteral("mM"), QStringLiteral("uM"),
+                                        QStringLiteral("%"), QStringLiteral("g/l"), QStringLiteral("mg/l"),
+                                        QStringLiteral("ug/l")};
+const QStringList kUnidadesVolumen = {QStringLiteral("l"), QStringLiteral("ml"), QStringLiteral("ul")};
+
+QFont Arial(double puntos, bool negrita = false)
+{
+    return Fuente(QStringLiteral("Arial"), puntos, negrita);
+}
+
+// A caption of the frames: on the window's colour, in black.
+Etiqueta *Rotulo(QWidget *marco, const QString &nombre, const Sitio &sitio, const QString &texto,
+                 Qt::Alignment alineacion = Qt::AlignLeft)
+{
+    auto *rotulo = new Etiqueta(marco, nombre, sitio, texto);
+    rotulo->ponerAlineacion(alineacion);
+    rotulo->setFont(Arial(9.75));
+    PonerTransparente(rotulo);
+    PonerColorTexto(rotulo, Qt::black);
+    return rotulo;
+}
+
+CajaTexto *Numero(QWidget *marco, const QString &nombre, const Sitio &sitio, const QString &texto = {})
+{
+    auto *caja = new CajaTexto(marco, nombre, sitio);
+    caja->setAlignment(Qt::AlignCenter);
+    caja->setFont(Arial(11.25));
+    caja->setText(texto);
+    return caja;
+}
+
+Combo *Unidades(QWidget *marco, const QString &nombre, const Sitio &sitio)
+{
+    auto *combo = new Combo(marco, nombre, sitio);
+    combo->setFont(Fuente(QStringLiteral("Times New Roman"), 11.25));
+    return combo;
+}
+
+Opcion *Modo(QWidget *marco, const QString &nombre, const Sitio &sitio, const QString &texto, double puntos)
+{
+    auto *opcion = new Opcion(marco, nombre, sitio, texto);
+    opcion->setFont(Arial(puntos));
+    PonerColorTexto(opcion, Qt::black);
+    return opcion;
+}
+
+Marco *Recuadro(QWidget *ventana, const QString &nombre, const Sitio &sitio, const QString &texto)
+{
+    auto *marco = new Marco(ventana, nombre, sitio, texto);
+    marco->setFont(Arial(11.25));
+    QPalette paleta = marco->palette();
+    paleta.setColor(QPalette::WindowText, ColorDiseno(0x00800000)); // the caption only
+    marco->setPalette(paleta);
+    return marco;
+}
+
+Etiqueta *Resultado(QWidget *marco, const QString &nombre, const Sitio &sitio, Qt::Alignment alineacion)
+{
+    auto *etiqueta = Rotulo(marco, nombre, sitio, {}, alineacion);
+    etiqueta->setFont(Arial(12, true));
+    PonerColorTexto(etiqueta, ColorDiseno(0x00C00000));
+    return etiqueta;
+}
+
+}
 
 FormDisoluciones::FormDisoluciones()
 {
     setWindowTitle(QStringLiteral("Disoluciones") + QString(38, u' ') + QStringLiteral("Borvanta"));
     setWindowIcon(QIcon(QStringLiteral(":/resources/icono_programa.png")));
     ponerTamanoCliente(8115, 5925);
+    ponerFondo(ColorDiseno(0x00C0FFFF));
+    ponerImagen(QPixmap(QStringLiteral(":/resources/matraz.png")));
+
+    Frame1 = Recuadro(this, QStringLiteral("Frame1"), {480, 960, 7155, 2055}, QStringLiteral("Datos del soluto"));
+    Label2 = Rotulo(Frame1, QStringLiteral("Label2"), {60, 480, 1395, 285}, QStringLiteral("Fórmula"), Qt::AlignRight);
+    RTBFormula = CajaFormula::Crear(Frame1, QStringLiteral("RTBFormula"), {1560, 390, 2535, 435});
+    RTBFormula->setFont(Fuente(QStringLiteral("Times New Roman"), 12));
+    Label3 = Rotulo(Frame1, QStringLiteral("Label3"), {60, 1140, 1395, 285}, QStringLiteral("Masa molecular"), Qt::AlignRight);
+    TextPm = Numero(Frame1, QStringLiteral("TextPm"), {1560, 1080, 1335, 375});
+    Label4 = Rotulo(Frame1, QStringLiteral("Label4"), {2970, 1140, 735, 285}, QStringLiteral("g/mol"));
+    OptionSolido = Modo(Frame1, QStringLiteral("OptionSolido"), {4200, 420, 1335, 315}, QStringLiteral("Sólido"), 9.75);
+    OptionLiquido = Modo(Frame1, QStringLiteral("OptionLiquido"), {4200, 960, 1935, 315},
+                         QStringLiteral("Líquido   densidad"), 9);
+    TextDensidad = Numero(Frame1, QStringLiteral("TextDensidad"), {6135, 930, 555, 375}, QStringLiteral("1,00"));
+    Label1 = Rotulo(Frame1, QStringLiteral("Label1"), {6735, 990, 405, 285}, QStringLiteral("g/ml"));
+    OptionDisol = Modo(Frame1, QStringLiteral("OptionDisol"), {4200, 1500, 1275, 315}, QStringLiteral("Disolución"), 9.75);
+    TextConcInicial = Numero(Frame1, QStringLiteral("TextConcInicial"), {5475, 1470, 615, 375}, QStringLiteral("1"));
+    ComboConcInicial = Unidades(Frame1, QStringLiteral("ComboConcInicial"), {6135, 1470, 900, 375});
+
+    Frame3 = Recuadro(this, QStringLiteral("Frame3"), {480, 3600, 3975, 1815}, QStringLiteral("Datos de la disolución"));
+    Label8 = Rotulo(Frame3, QStringLiteral("Label8"), {60, 600, 1380, 285}, QStringLiteral("Concentración"), Qt::AlignRight);
+    TextConcFinal = Numero(Frame3, QStringLiteral("TextConcFinal"), {1500, 540, 1095, 375}, QStringLiteral("1"));
+    ComboConcFinal = Unidades(Frame3, QStringLiteral("ComboConcFinal"), {2700, 540, 1095, 375});
+    Label7 = Rotulo(Frame3, QStringLiteral("Label7"), {60, 1200, 1380, 285}, QStringLiteral("Volumen"), Qt::AlignRight);
+    TextVolumen = Numero(Frame3, QStringLiteral("TextVolumen"), {1500, 1140, 1095, 375}, QStringLiteral("500"));
+    ComboVolumen = Unidades(Frame3, QStringLiteral("ComboVolumen"), {2700, 1140, 1095, 375});
+
+    cbCalcular = new Boton(this, QStringLiteral("cbCalcular"), {5640, 3240, 735, 615});
+    cbCalcular->ponerImagen(QPixmap(QStringLiteral(":/resources/boton_calcular.png")));
+    cbCalcular->setToolTip(QStringLiteral("Calcular"));
+
+    Frame2 = Recuadro(this, QStringLiteral("Frame2"), {4830, 4080, 2835, 1335}, QStringLiteral("Cantidad de soluto"));
+    LabelResultado = Resultado(Frame2, QStringLiteral("LabelResultado"), {120, 420, 1815, 345}, Qt::AlignRight);
+    UnidadResul = Resultado(Frame2, QStringLiteral("UnidadResul"), {2010, 420, 735, 345}, Qt::AlignLeft);
+    LabelResultado2 = Resultado(Frame2, QStringLiteral("LabelResultado2"), {120, 840, 1815, 345}, Qt::AlignRight);
+    UnidadResul2 = Resultado(Frame2, QStringLiteral("UnidadResul2"), {2010, 840, 735, 345}, Qt::AlignLeft);
+    for (Etiqueta *e : {LabelResultado, LabelResultado2})
+        e->setText(QStringLiteral("Resultado"));
+    for (Etiqueta *e : {UnidadResul, UnidadResul2})
+        e->setText(QStringLiteral("g"));
+
+    Informacion = new Boton(this, QStringLiteral("Información"), {7260, 135, 660, 660});
+    Informacion->ponerImagen(QPixmap(QStringLiteral(":/resources/boton_informacion.png")));
+    Informacion->setToolTip(QStringLiteral("Información"));
+
+    RichTextBox1 = new RichTextBox(area());
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setGeometry(Sitio{120, 960, 7875, 4755}.enPixeles());
+    RichTextBox1->SetScrollBars(true);
+    RichTextBox1->SetLocked(true);
+    RichTextBox1->LoadFile(QStringLiteral(":/Textos/TextoDisoluciones.rtf"));
+    PanelInformacion::Preparar(RichTextBox1);
+
+    connect(cbCalcular, &Boton::Click, this, &FormDisoluciones::cbCalcular_Click);
+    connect(Eventos(ComboConcInicial), &EventosTexto::KeyPress, this, &FormDisoluciones::ComboConcInicial_KeyPress);
+    connect(Eventos(ComboConcFinal), &EventosTexto::KeyPress, this, &FormDisoluciones::ComboConcFinal_KeyPress);
+    connect(Eventos(ComboVolumen), &EventosTexto::KeyPress, this, &FormDisoluciones::ComboVolumen_KeyPress);
+    connect(Eventos(ComboConcInicial), &EventosTexto::GotFocus, this, &FormDisoluciones::ComboConcInicial_GotFocus);
+    connect(Eventos(ComboConcFinal), &EventosTexto::GotFocus, this, &FormDisoluciones::ComboConcFinal_GotFocus);
+    connect(Eventos(ComboVolumen), &EventosTexto::GotFocus, this, &FormDisoluciones::ComboVolumen_GotFocus);
+    connect(Eventos(TextConcInicial), &EventosTexto::GotFocus, this, &FormDisoluciones::TextConcInicial_GotFocus);
+    connect(Eventos(TextDensidad), &EventosTexto::GotFocus, this, &FormDisoluciones::TextDensidad_GotFocus);
+    connect(OptionSolido, &Opcion::Click, this, &FormDisoluciones::OptionSolido_Click);
+    connect(OptionLiquido, &Opcion::Click, this, &FormDisoluciones::OptionLiquido_Click);
+    connect(OptionDisol, &Opcion::Click, this, &FormDisoluciones::OptionDisol_Click);
+    connect(Eventos(RTBFormula), &EventosTexto::KeyPress, this, &FormDisoluciones::RTBFormula_KeyPress);
+    connect(Eventos(TextPm), &EventosTexto::KeyPress, this, &FormDisoluciones::TextPm_KeyPress);
+    connect(Eventos(TextDensidad), &EventosTexto::KeyPress, this, &FormDisoluciones::TextDensidad_KeyPress);
+    connect(Eventos(TextConcInicial), &EventosTexto::KeyPress, this, &FormDisoluciones::TextConcInicial_KeyPress);
+    connect(Eventos(TextConcFinal), &EventosTexto::KeyPress, this, &FormDisoluciones::TextConcFinal_KeyPress);
+    connect(Eventos(TextVolumen), &EventosTexto::KeyPress, this, &FormDisoluciones::TextVolumen_KeyPress);
+    connect(Eventos(TextConcInicial), &EventosTexto::LostFocus, this, &FormDisoluciones::TextConcInicial_LostFocus);
+    connect(Eventos(TextDensidad), &EventosTexto::LostFocus, this, &FormDisoluciones::TextDensidad_LostFocus);
+    connect(Informacion, &Boton::Click, this, &FormDisoluciones::Informacion_Click);
 }
+
+void FormDisoluciones::Form_Load()
+{
+    OptionSolido->setChecked(true);
+    for (Etiqueta *e : {LabelResultado, UnidadResul, LabelResultado2, UnidadResul2})
+        e->setText(QString());
+    ComboConcInicial->addItems(kUnidadesConcInicial);
+    ComboConcInicial->setListIndex(0);
+    ComboConcFinal->addItems(kUnidadesConcFinal);
+    ComboConcFinal->setListIndex(0);
+    ComboVolumen->addItems(kUnidadesVolumen);
+    ComboVolumen->setListIndex(1);
+}
+
+double FormDisoluciones::MasaMolecular(QString &Formula)
+{
+    Formula = RTBFormula->Text();
+    return CajaFormula::MasaMolecular(RTBFormula, ParserFormula::VentanaFormula::Disoluciones);
+}
+
+void FormDisoluciones::Fallo(const QString &texto, QWidget *foco)
+{
+    MensajeError(texto);
+    foco->setFocus();
+}
+
+void FormDisoluciones::CalcularDisol()
+{
+    using namespace CalculoDisoluciones;
+    using TextoNumerico::EsNumerico;
+    using TextoNumerico::Leer;
+
+    if (RTBFormula->Text().isEmpty() && TextPm->text().isEmpty())
+        return Fallo(QStringLiteral("Introduzca la fórmula molecular o la masa molecular."), RTBFormula);
+    if (!RTBFormula->Text().isEmpty()) {
+        QString formula;
+        TextPm->setText(TextoNumerico::Escribir(Calculos::Redondeo(MasaMolecular(formula), 3)));
+    }
+    if (TextConcFinal->text().isEmpty())
+        return Fallo(QStringLiteral("Introduzca la concentración de la dsolución deseada."), TextConcFinal);
+    if (TextVolumen->text().isEmpty())
+        return Fallo(QStringLiteral("Introduzca el volumen."), TextVolumen);
+    if (!EsNumerico(TextPm->text()))
+        return Fallo(QStringLiteral("Introduzca la masa molecular."), TextPm);
+    if (!EsNumerico(TextConcFinal->text()))
+        return Fallo(QStringLiteral("Introduzca la concentración de la disolución deseada."), TextConcFinal);
+    if (!EsNumerico(TextVolumen->text()))
+        return Fallo(QStringLiteral("Valor no válido."), TextVolumen);
+
+    LabelResultado2->setText(QString());
+    UnidadResul2->setText(QString());
+
+    Datos datos;
+    datos.masaMolecular = Leer(TextPm->text());
+    datos.concFinal = Leer(TextConcFinal->text());
+    datos.unidadConcFinal = ComboConcFinal->listIndex();
+    datos.volumen = Leer(TextVolumen->text());
+    datos.unidadVolumen = ComboVolumen->listIndex();
+    if (OptionSolido->isChecked()) {
+        datos.modo = Modo::Solido;
+    } else if (OptionLiquido->isChecked()) {
+        datos.modo = Modo::Liquido;
+        if (!EsNumerico(TextDensidad->text()))
+            return Fallo(QStringLiteral("Introduzca la densidad de la disolución de partida."), TextDensidad);
+        datos.densidad = Leer(TextDensidad->text());
+    } else {
+        datos.modo = Modo::Disolucion;
+        if (!EsNumerico(TextConcInicial->text()))
+            return Fallo(QStringLiteral("Introduzca la concentración de la disolución de partida."), TextConcInicial);
+        if (!kUnidadesConcInicial.contains(ComboConcInicial->text()))
+            return Fallo(QStringLiteral("Selecione unidad para la disolución de partida."), ComboConcInicial);
+        datos.concInicial = Leer(TextConcInicial->text());
+        datos.unidadConcInicial = ComboConcInicial->listIndex();
+    }
+
+    const CalculoDisoluciones::Resultado r = Calcular(datos);
+    switch (r.falla) {
+    case Falla::Ninguna:
+        break;
+    case Falla::ConcentracionMayor:
+        return Fallo(QStringLiteral("La concentración de la disolución deseada no puede ser mayor que la de partida."),
+                     TextConcInicial);
+    case Falla::DensidadCero:
+        return Fallo(QStringLiteral("Error."), TextDensidad);
+    case Falla::ConcInicialCero:
+        return Fallo(QStringLiteral("Error."), TextConcInicial);
+    case Falla::MasaMolecularCero:
+        return Fallo(QStringLiteral("Error."), RTBFormula->Text().isEmpty() ? static_cast<QWidget *>(TextPm) : RTBFormula);
+    case Falla::FueraDeRango:
+        return Fallo(QStringLiteral("Error."), TextConcFinal);
+    }
+    LabelResultado->setText(r.fila1.valor);
+    UnidadResul->setText(r.fila1.unidad);
+    LabelResultado2->setText(r.fila2.valor);
+    UnidadResul2->setText(r.fila2.unidad);
+}
+
+void FormDisoluciones::LimpiarResultados()
+{
+    for (Etiqueta *e : {LabelResultado, LabelResultado2, UnidadResul, UnidadResul2})
+        e->setText(QString());
+}
+
+void FormDisoluciones::FiltrarNumero(QChar KeyAscii)
+{
+    FiltroNumerico(KeyAscii, Filtro::Base);
+    if (KeyAscii == TeclaIntro)
+        CalcularDisol();
+}
+
+void FormDisoluciones::cbCalcular_Click() { CalcularDisol(); }
+void FormDisoluciones::ComboConcInicial_KeyPress(QChar) { CalcularDisol(); }
+void FormDisoluciones::ComboConcFinal_KeyPress(QChar) { CalcularDisol(); }
+void FormDisoluciones::ComboVolumen_KeyPress(QChar) { CalcularDisol(); }
+void FormDisoluciones::ComboConcFinal_GotFocus() { LimpiarResultados(); }
+void FormDisoluciones::ComboVolumen_GotFocus() { LimpiarResultados(); }
+
+void FormDisoluciones::ComboConcInicial_GotFocus()
+{
+    LimpiarResultados();
+    OptionDisol->setChecked(true);
+}
+
+void FormDisoluciones::TextConcInicial_GotFocus() { OptionDisol->setChecked(true); }
+void FormDisoluciones::TextDensidad_GotFocus() { OptionLiquido->setChecked(true); }
+void FormDisoluciones::OptionSolido_Click() { LimpiarResultados(); }
+void FormDisoluciones::OptionLiquido_Click() { LimpiarResultados(); }
+void FormDisoluciones::OptionDisol_Click() { LimpiarResultados(); }
+
+void FormDisoluciones::RTBFormula_KeyPress(QChar KeyAscii)
+{
+    LimpiarResultados();
+    TextPm->setText(QString());
+    if (KeyAscii == TeclaIntro) {
+        EnviarTecla(TeclaRetroceso);
+        RTBFormula->SetText(QString());
+    } else {
+        CajaFormula::TamanoDeTecla(RTBFormula, KeyAscii);
+    }
+}
+
+void FormDisoluciones::TextPm_KeyPress(QChar KeyAscii)
+{
+    LimpiarResultados();
+    RTBFormula->SetText(QString());
+    FiltrarNumero(KeyAscii);
+}
+
+void FormDisoluciones::TextDensidad_KeyPress(QChar KeyAscii)
+{
+    LimpiarResultados();
+    FiltrarNumero(KeyAscii);
+}
+
+void FormDisoluciones::TextConcInicial_KeyPress(QChar KeyAscii)
+{
+    LimpiarResultados();
+    FiltrarNumero(KeyAscii);
+}
+
+void FormDisoluciones::TextConcFinal_KeyPress(QChar KeyAscii)
+{
+    LimpiarResultados();
+    FiltrarNumero(KeyAscii);
+}
+
+void FormDisoluciones::TextVolumen_KeyPress(QChar KeyAscii)
+{
+    LimpiarResultados();
+    FiltrarNumero(KeyAscii);
+}
+
+void FormDisoluciones::TextConcInicial_LostFocus()
+{
+    const QString texto = TextConcInicial->text();
+    if (texto.isEmpty() || texto == QLatin1String("0"))
+        TextConcInicial->setText(QStringLiteral("1"));
+}
+
+void FormDisoluciones::TextDensidad_LostFocus() { RechazoCero(TextDensidad); }
+
+void FormDisoluciones::Informacion_Click() { PanelInformacion::Alternar(RichTextBox1); }

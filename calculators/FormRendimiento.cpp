@@ -1,10 +1,299 @@
 #include "calculators/FormRendimiento.h"
 
+#include "calculators/CajaFormula.h"
+#include "calculators/CalculoRendimiento.h"
+#include "calculators/RechazoCero.h"
+#include "chem/Calculos.h"
+#include "chem/TextoNumerico.h"
+#include "platform/Colores.h"
+#include "platform/Controles.h"
+#include "platform/EventosTexto.h"
+#include "platform/FiltroNumerico.h"
+#include "platform/Fuentes.h"
+#include "platform/Mensajes.h"
+#include "platform/PanelInformacion.h"
+#include "platform/RichTextBox.h"
+
 #include <QIcon>
+
+namespace {
+
+const QColor kAzulOscuro = ColorDiseno(0x00800000);
+
+QFont Arial(double puntos, bool negrita = false)
+{
+    return Fuente(QStringLiteral("Arial"), puntos, negrita);
+}
+
+Etiqueta *Rotulo(QWidget *ventana, const QString &nombre, const Sitio &sitio, const QString &texto,
+                 Qt::Alignment alineacion, const QFont &fuente)
+{
+    auto *rotulo = new Etiqueta(ventana, nombre, sitio, texto);
+    rotulo->ponerAlineacion(alineacion);
+    rotulo->setFont(fuente);
+    PonerTransparente(rotulo);
+    PonerColorTexto(rotulo, kAzulOscuro);
+    return rotulo;
+}
+
+CajaTexto *Cantidad(QWidget *ventana, const QString &nombre, const Sitio &sitio, const QString &texto = {})
+{
+    auto *caja = new CajaTexto(ventana, nombre, sitio);
+    caja->setAlignment(Qt::AlignCenter);
+    caja->setFont(Arial(12));
+    caja->setText(texto);
+    return caja;
+}
+
+RichTextBox *Formula(QWidget *ventana, const QString &nombre, const Sitio &sitio)
+{
+    RichTextBox *caja = CajaFormula::Crear(ventana, nombre, sitio);
+    caja->setFont(Fuente(QStringLiteral("Times New Roman"), 14.25));
+    PonerFondo(caja, ColorDiseno(0x80000005));
+    return caja;
+}
+
+CajaTexto *Oculta(QWidget *ventana, const QString &nombre)
+{
+    auto *caja = new CajaTexto(ventana, nombre, {});
+    caja->setVisible(false);
+    return caja;
+}
+
+Boton *ConImagen(QWidget *ventana, const QString &nombre, const Sitio &sitio, const QString &imagen,
+                 const QString &ayuda)
+{
+    auto *boton = new Boton(ventana, nombre, sitio);
+    boton->ponerImagen(QPixmap(QStringLiteral(":/resources/") + imagen));
+    boton->setToolTip(ayuda);
+    return boton;
+}
+
+}
 
 FormRendimiento::FormRendimiento()
 {
     setWindowTitle(QStringLiteral("Rendimiento de reacción") + QString(21, u' ') + QStringLiteral("Borvanta"));
     setWindowIcon(QIcon(QStringLiteral(":/resources/icono_programa.png")));
     ponerTamanoCliente(8070, 4665);
+    ponerFondo(QColor(0, 128, 128));
+    setFont(Fuente(QStringLiteral("Times New Roman"), 12));
+
+    const QFont rotulos = Arial(14.25);
+    Label1 = Rotulo(this, QStringLiteral("Label1"), {2040, 1020, 2535, 375}, QStringLiteral("Reactivo limitante"),
+                    Qt::AlignHCenter, rotulos);
+    Label2 = Rotulo(this, QStringLiteral("Label2"), {4980, 1020, 2535, 375}, QStringLiteral("Producto"),
+                    Qt::AlignHCenter, rotulos);
+    Label5 = Rotulo(this, QStringLiteral("Label5"), {120, 1590, 1815, 375}, QStringLiteral("Fórmula:"),
+                    Qt::AlignRight, rotulos);
+    Label6 = Rotulo(this, QStringLiteral("Label6"), {120, 2100, 1815, 375}, QStringLiteral("Coeficiente:"),
+                    Qt::AlignRight, rotulos);
+    Label7 = Rotulo(this, QStringLiteral("Label7"), {120, 2580, 1815, 375}, QStringLiteral("masa(g):"),
+                    Qt::AlignRight, rotulos);
+
+    BoxFormulaEmpReact = Formula(this, QStringLiteral("BoxFormulaEmpReact"), {2040, 1560, 2535, 435});
+    BoxFormulaEmpProd = Formula(this, QStringLiteral("BoxFormulaEmpProd"), {4980, 1560, 2535, 435});
+    TextCoefReact = Cantidad(this, QStringLiteral("TextCoefReact"), {2040, 2100, 2535, 375}, QStringLiteral("1"));
+    TextCoefReact->setToolTip(QStringLiteral("Coeficiente estequiométrico del reactivo en la ecuación balanceada."));
+    TextCoefProd = Cantidad(this, QStringLiteral("TextCoefProd"), {4980, 2100, 2535, 375}, QStringLiteral("1"));
+    TextCoefProd->setToolTip(QStringLiteral("Coeficiente estequiométrico del producto en la ecuación balanceada."));
+    TextMasaReact = Cantidad(this, QStringLiteral("TextMasaReact"), {2040, 2580, 2535, 375});
+    TextMasaProd = Cantidad(this, QStringLiteral("TextMasaProd"), {4980, 2580, 2535, 375});
+
+    const QFont resultado = Arial(15.75, true);
+    Label3 = Rotulo(this, QStringLiteral("Label3"), {120, 3360, 4455, 435}, QStringLiteral("% de rendimiento   ="),
+                    Qt::AlignRight, resultado);
+    LabelRendimiento = Rotulo(this, QStringLiteral("LabelRendimiento"), {4980, 3360, 2535, 435}, {},
+                              Qt::AlignLeft, resultado);
+
+    PmReactivo = Oculta(this, QStringLiteral("PmReactivo"));
+    PmProducto = Oculta(this, QStringLiteral("PmProducto"));
+    MasaTeoricaProducto = Oculta(this, QStringLiteral("MasaTeoricaProducto"));
+
+    cbCalcular = ConImagen(this, QStringLiteral("cbCalcular"), {5520, 120, 735, 615},
+                           QStringLiteral("boton_calcular.png"), QStringLiteral("Calcular"));
+    Borrar = ConImagen(this, QStringLiteral("Borrar"), {6360, 120, 735, 615},
+                       QStringLiteral("boton_borrar.png"), QStringLiteral("Borrar"));
+    Informacion = ConImagen(this, QStringLiteral("Información"), {7200, 120, 735, 615},
+                            QStringLiteral("boton_informacion.png"), QStringLiteral("Información"));
+
+    RichTextBox1 = new RichTextBox(area());
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setGeometry(Sitio{180, 960, 7635, 3435}.enPixeles());
+    PonerFondo(RichTextBox1, QColor(0, 128, 128));
+    RichTextBox1->SetScrollBars(true);
+    RichTextBox1->SetLocked(true);
+    RichTextBox1->LoadFile(QStringLiteral(":/Textos/TextoRendimiento.rtf"));
+    PanelInformacion::Preparar(RichTextBox1);
+
+    connect(cbCalcular, &Boton::Click, this, &FormRendimiento::cbCalcular_Click);
+    connect(Borrar, &Boton::Click, this, &FormRendimiento::Borrar_Click);
+    connect(Informacion, &Boton::Click, this, &FormRendimiento::Informacion_Click);
+    connect(Eventos(BoxFormulaEmpReact), &EventosTexto::KeyPress, this, &FormRendimiento::BoxFormulaEmpReact_KeyPress);
+    connect(Eventos(BoxFormulaEmpProd), &EventosTexto::KeyPress, this, &FormRendimiento::BoxFormulaEmpProd_KeyPress);
+    connect(Eventos(TextCoefReact), &EventosTexto::KeyPress, this, &FormRendimiento::TextCoefReact_KeyPress);
+    connect(Eventos(TextCoefProd), &EventosTexto::KeyPress, this, &FormRendimiento::TextCoefProd_KeyPress);
+    connect(Eventos(TextMasaReact), &EventosTexto::KeyPress, this, &FormRendimiento::TextMasaReact_KeyPress);
+    connect(Eventos(TextMasaProd), &EventosTexto::KeyPress, this, &FormRendimiento::TextMasaProd_KeyPress);
+    for (QWidget *entrada : std::initializer_list<QWidget *>{BoxFormulaEmpReact, BoxFormulaEmpProd, TextCoefReact,
+                                                             TextCoefProd, TextMasaReact, TextMasaProd})
+        connect(Eventos(entrada), &EventosTexto::Change, this, &FormRendimiento::Entrada_Change);
+    connect(Eventos(TextCoefReact), &EventosTexto::LostFocus, this, &FormRendimiento::TextCoefReact_LostFocus);
+    connect(Eventos(TextCoefProd), &EventosTexto::LostFocus, this, &FormRendimiento::TextCoefProd_LostFocus);
+    connect(Eventos(TextMasaReact), &EventosTexto::LostFocus, this, &FormRendimiento::TextMasaReact_LostFocus);
+    connect(Eventos(TextMasaProd), &EventosTexto::LostFocus, this, &FormRendimiento::TextMasaProd_LostFocus);
 }
+
+double FormRendimiento::MasaMolecularReact(QString &Formula)
+{
+    Formula = BoxFormulaEmpReact->Text();
+    return CajaFormula::MasaMolecular(BoxFormulaEmpReact, ParserFormula::VentanaFormula::Rendimiento);
+}
+
+double FormRendimiento::MasaMolecularProd(QString &Formula)
+{
+    Formula = BoxFormulaEmpProd->Text();
+    return CajaFormula::MasaMolecular(BoxFormulaEmpProd, ParserFormula::VentanaFormula::Rendimiento);
+}
+
+void FormRendimiento::Fallo(const QString &texto, QWidget *foco)
+{
+    MensajeError(texto);
+    foco->setFocus();
+}
+
+void FormRendimiento::Calcular()
+{
+    using TextoNumerico::Escribir;
+    using TextoNumerico::Leer;
+
+    PanelInformacion::Ocultar(RichTextBox1);
+    if (BoxFormulaEmpReact->Text().isEmpty()) {
+        MensajeSimple(QStringLiteral("Introduzca la fórmula molecular del reactivo limitante."));
+        BoxFormulaEmpReact->setFocus();
+        return;
+    }
+    if (BoxFormulaEmpProd->Text().isEmpty()) {
+        MensajeSimple(QStringLiteral("Introduzca la fórmula molecular del producto."));
+        BoxFormulaEmpProd->setFocus();
+        return;
+    }
+    const std::initializer_list<QLineEdit *> cantidades{TextCoefReact, TextCoefProd, TextMasaReact, TextMasaProd};
+    for (QLineEdit *caja : cantidades) {
+        if (caja->text().isEmpty()) {
+            caja->setFocus();
+            return;
+        }
+    }
+    const QString noValido[] = {
+        QStringLiteral("El valor dado al coeficiente del reactivo no es válido."),
+        QStringLiteral("El valor dado al coeficiente del producto no es válido."),
+        QStringLiteral("El valor dado a la masa del reactivo no es válido."),
+        QStringLiteral("El valor dado a la masa del producto no es válido."),
+    };
+    int i = 0;
+    for (QLineEdit *caja : cantidades) {
+        if (!TextoNumerico::EsNumerico(caja->text())) {
+            MensajeSimple(noValido[i]);
+            caja->setFocus();
+            LabelRendimiento->setText(QString());
+            return;
+        }
+        ++i;
+    }
+
+    QString formula;
+    PmProducto->setText(Escribir(Calculos::Redondeo(MasaMolecularProd(formula), 9)));
+    if (Leer(PmProducto->text()) == 0)
+        return Fallo(QStringLiteral("Introduzca la fórmula molecular."), BoxFormulaEmpProd);
+    PmReactivo->setText(Escribir(Calculos::Redondeo(MasaMolecularReact(formula), 9)));
+    if (Leer(PmReactivo->text()) == 0)
+        return Fallo(QStringLiteral("Introduzca la fórmula molecular."), BoxFormulaEmpReact);
+
+    CalculoRendimiento::Datos datos;
+    datos.coefReact = Leer(TextCoefReact->text());
+    datos.coefProd = Leer(TextCoefProd->text());
+    datos.masaReact = Leer(TextMasaReact->text());
+    datos.masaProd = Leer(TextMasaProd->text());
+    datos.pmReact = Leer(PmReactivo->text());
+    datos.pmProd = Leer(PmProducto->text());
+    const CalculoRendimiento::Resultado r = CalculoRendimiento::Calcular(datos);
+    switch (r.falla) {
+    case CalculoRendimiento::Falla::Ninguna:
+        break;
+    case CalculoRendimiento::Falla::CoefReactCero:
+        return Fallo(QStringLiteral("Error."), TextCoefReact);
+    case CalculoRendimiento::Falla::CoefProdCero:
+        return Fallo(QStringLiteral("Error."), TextCoefProd);
+    case CalculoRendimiento::Falla::MasaReactCero:
+    case CalculoRendimiento::Falla::MasaTeoricaFuera:
+        return Fallo(QStringLiteral("Error."), TextMasaReact);
+    case CalculoRendimiento::Falla::RendimientoFuera:
+        return Fallo(QStringLiteral("Error."), TextMasaProd);
+    }
+
+    cbCalcular->setEnabled(false);
+    MasaTeoricaProducto->setText(r.masaTeorica);
+    LabelRendimiento->setText(r.rendimiento);
+    if (Leer(LabelRendimiento->text()) > 100)
+        MensajeError(QStringLiteral("El rendimiento no puede ser mayor de 100."));
+}
+
+void FormRendimiento::cbCalcular_Click() { Calcular(); }
+
+void FormRendimiento::Borrar_Click()
+{
+    PanelInformacion::Ocultar(RichTextBox1);
+    BoxFormulaEmpReact->SetText(QString());
+    BoxFormulaEmpProd->SetText(QString());
+    for (QLineEdit *caja : {TextCoefReact, TextCoefProd, TextMasaReact, TextMasaProd})
+        caja->setText(QString());
+    LabelRendimiento->setText(QString());
+    BoxFormulaEmpReact->setFocus();
+    cbCalcular->setEnabled(true);
+}
+
+void FormRendimiento::Informacion_Click() { PanelInformacion::Alternar(RichTextBox1); }
+
+void FormRendimiento::BoxFormulaEmpReact_KeyPress(QChar KeyAscii)
+{
+    cbCalcular->setEnabled(true);
+    CajaFormula::TamanoDeTecla(BoxFormulaEmpReact, KeyAscii);
+}
+
+void FormRendimiento::BoxFormulaEmpProd_KeyPress(QChar KeyAscii)
+{
+    cbCalcular->setEnabled(true);
+    CajaFormula::TamanoDeTecla(BoxFormulaEmpProd, KeyAscii);
+}
+
+void FormRendimiento::TextCoefReact_KeyPress(QChar KeyAscii)
+{
+    cbCalcular->setEnabled(true);
+    FiltroNumerico(KeyAscii, Filtro::PuntoBorrado);
+}
+
+void FormRendimiento::TextCoefProd_KeyPress(QChar KeyAscii)
+{
+    cbCalcular->setEnabled(true);
+    FiltroNumerico(KeyAscii, Filtro::PuntoBorrado);
+}
+
+void FormRendimiento::TextMasaReact_KeyPress(QChar KeyAscii)
+{
+    cbCalcular->setEnabled(true);
+    FiltroNumerico(KeyAscii, Filtro::Base);
+}
+
+void FormRendimiento::TextMasaProd_KeyPress(QChar KeyAscii)
+{
+    cbCalcular->setEnabled(true);
+    FiltroNumerico(KeyAscii, Filtro::Base);
+}
+
+void FormRendimiento::Entrada_Change() { LabelRendimiento->setText(QString()); }
+
+void FormRendimiento::TextCoefReact_LostFocus() { RechazoCero(TextCoefReact); }
+void FormRendimiento::TextCoefProd_LostFocus() { RechazoCero(TextCoefProd); }
+void FormRendimiento::TextMasaReact_LostFocus() { RechazoCero(TextMasaReact); }
+void FormRendimiento::TextMasaProd_LostFocus() { RechazoCero(TextMasaProd); }

@@ -1,0 +1,214 @@
+#include "calculators/CalculoDisoluciones.h"
+
+#include "chem/Calculos.h"
+#include "chem/TextoNumerico.h"
+
+#include <cmath>
+
+namespace CalculoDisoluciones {
+
+namespace {
+
+enum class Familia { Ninguna, Molar, Porcentaje, Masa };
+
+// The concentrations in base units: at most one of each pair is set.
+struct Concentraciones
+{
+    double Mi = 0, Gi = 0;
+    double Mf = 0, Gf = 0, Pf = 0;
+    Familia inicial = Familia::Ninguna;
+    Familia final = Familia::Ninguna;
+};
+
+// value, value / 1000, value / 10^6 by the position within its family.
+double PorPrefijo(double valor, int posicion)
+{
+    switch (posicion) {
+    case 0: return valor;
+    case 1: return valor / 1000;
+    default: return valor / 1000000;
+    }
+}
+
+double Volumen(const Datos &d)
+{
+    if (d.unidadVolumen < 0 || d.unidadVolumen > 2)
+        return 0;
+    return PorPrefijo(d.volumen, d.unidadVolumen);
+}
+
+void LeerInicial(const Datos &d, Concentraciones &c)
+{
+    const int i = d.unidadConcInicial;
+    if (i >= 0 && i <= 2) {
+        c.Mi = PorPrefijo(d.concInicial, i);
+        c.inicial = Familia::Molar;
+    } else if (i >= 3 && i <= 5) {
+        c.Gi = PorPrefijo(d.concInicial, i - 3);
+        c.inicial = Familia::Masa;
+    }
+}
+
+// The desired concentration; for "%" also the mass of solute m.
+void LeerFinal(const Datos &d, double V, Concentraciones &c, double &m)
+{
+    const int i = d.unidadConcFinal;
+    if (i >= 0 && i <= 2) {
+        c.Mf = PorPrefijo(d.concFinal, i);
+        c.final = Familia::Molar;
+    } else if (i == 3) {
+        c.Pf = d.concFinal;
+        m = V * c.Pf * 1000 / 100;
+        c.final = Familia::Porcentaje;
+    } else if (i >= 4 && i <= 6) {
+        c.Gf = PorPrefijo(d.concFinal, i - 4);
+        c.final = Familia::Masa;
+    }
+}
+
+double MasaSoluto(const Datos &d, double V, const Concentraciones &c, double m)
+{
+    switch (c.final) {
+    case Familia::Molar: return d.masaMolecular * c.Mf * V;
+    case Familia::Porcentaje: return m;
+    case Familia::Masa: return V * c.Gf;
+    case Familia::Ninguna: break;
+    }
+    return 0;
+}
+
+bool EsFinita(const Cantidad &cantidad)
+{
+    return !cantidad.valor.isEmpty();
+}
+
+Cantidad Mostrar(double valor, const char *unidad)
+{
+    // Escribir gives "" for a value beyond the doubles.
+    return {TextoNumerico::Escribir(Calculos::Redondeo(valor, 3)), QString::fromLatin1(unidad)};
+}
+
+Resultado ConFalla(Falla falla)
+{
+    Resultado r;
+    r.falla = falla;
+    return r;
+}
+
+Resultado Liquido(const Datos &d, double m)
+{
+    if (d.densidad == 0)
+        return ConFalla(Falla::DensidadCero);
+    Resultado r;
+    r.fila2 = EscalarVolumenLiquido(m / d.densidad);
+    r.fila1 = EscalarMasa(m);
+    if (!EsFinita(r.fila1) || !EsFinita(r.fila2))
+        return ConFalla(Falla::FueraDeRango);
+    return r;
+}
+
+Resultado Disolucion(const Datos &d, double V, const Concentraciones &c, double m)
+{
+    const double Mm = d.masaMolecular;
+    const bool mezcla = c.inicial != Familia::Ninguna && c.final != Familia::Ninguna
+                        && (c.inicial == Familia::Molar) != (c.final == Familia::Molar);
+    if (mezcla && Mm == 0)
+        return ConFalla(Falla::MasaMolecularCero);
+
+    if ((c.Gf != 0 && c.Gi != 0 && c.Gf > c.Gi) || (c.Mf != 0 && c.Mi != 0 && c.Mf > c.Mi)
+        || (c.Gf != 0 && c.Mi != 0 && c.Gf / Mm > c.Mi) || (c.Mf != 0 && c.Gi != 0 && c.Gi / Mm < c.Mf))
+        return ConFalla(Falla::ConcentracionMayor);
+
+    if (c.inicial != Familia::Ninguna && c.final != Familia::Ninguna && c.Mi == 0 && c.Gi == 0)
+        return ConFalla(Falla::ConcInicialCero);
+
+    double Vs = 0;
+    if (c.inicial == Familia::Molar) {
+        switch (c.final) {
+        case Familia::Molar: Vs = V * c.Mf / c.Mi; break;
+        case Familia::Porcentaje: Vs = m / (Mm * c.Mi); break;
+        case Familia::Masa: Vs = V * (c.Gf / Mm) / c.Mi; break;
+        case Familia::Ninguna: break;
+        }
+    } else if (c.inicial == Familia::Masa) {
+        switch (c.final) {
+        case Familia::Molar: Vs = V * c.Mf / (c.Gi / Mm); break;
+        case Familia::Porcentaje: Vs = m / c.Gi; break;
+        case Familia::Masa: Vs = V * c.Gf / c.Gi; break;
+        case Familia::Ninguna: break;
+        }
+    }
+    if (!std::isfinite(Vs))
+        return ConFalla(Falla::FueraDeRango);
+    if (Vs > V)
+        return ConFalla(Falla::ConcentracionMayor);
+
+    Resultado r;
+    r.fila1 = EscalarVolumenDisolucion(Vs);
+    if (!EsFinita(r.fila1))
+        return ConFalla(Falla::FueraDeRango);
+    return r;
+}
+
+}
+
+Resultado Calcular(const Datos &d)
+{
+    const double V = Volumen(d);
+    Concentraciones c;
+    if (d.modo == Modo::Disolucion)
+        LeerInicial(d, c);
+    double m = 0;
+    LeerFinal(d, V, c, m);
+
+    switch (d.modo) {
+    case Modo::Solido: {
+        Resultado r;
+        r.fila1 = EscalarMasa(MasaSoluto(d, V, c, m));
+        if (!EsFinita(r.fila1))
+            return ConFalla(Falla::FueraDeRango);
+        return r;
+    }
+    case Modo::Liquido:
+        return Liquido(d, MasaSoluto(d, V, c, m));
+    case Modo::Disolucion:
+        return Disolucion(d, V, c, m);
+    }
+    return {};
+}
+
+// Above 1000 the unit a thousand times larger; below 0.9 and 0.0009 the units a thousand
+// and a million times smaller.
+static Cantidad EscalarPorMil(double x, const char *mayor, const char *base, const char *mili, const char *micro)
+{
+    if (x > 1000)
+        return Mostrar(x / 1000, mayor);
+    if (x < 0.0009)
+        return Mostrar(x * 1000000, micro);
+    if (x < 0.9)
+        return Mostrar(x * 1000, mili);
+    return Mostrar(x, base);
+}
+
+Cantidad EscalarMasa(double m)
+{
+    return EscalarPorMil(m, "kg", "g", "mg", "ug");
+}
+
+Cantidad EscalarVolumenLiquido(double v)
+{
+    return EscalarPorMil(v, "l", "ml", "ul", "nl");
+}
+
+Cantidad EscalarVolumenDisolucion(double Vs)
+{
+    if (Vs < 9e-7)
+        return Mostrar(Vs * 1000000000, "nl");
+    if (Vs < 0.0009)
+        return Mostrar(Vs * 1000000, "ul");
+    if (Vs < 0.9)
+        return Mostrar(Vs * 1000, "ml");
+    return Mostrar(Vs, "l");
+}
+
+}
