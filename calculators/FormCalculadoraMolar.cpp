@@ -1,8 +1,10 @@
 #include "calculators/FormCalculadoraMolar.h"
 
+#include "calculators/CajaFormula.h"
 #include "calculators/CalculoMolar.h"
 #include "calculators/FormulaEmpirica.h"
 #include "calculators/ParserFormula.h"
+#include "calculators/RechazoCero.h"
 #include "chem/Calculos.h"
 #include "chem/TextoNumerico.h"
 #include "platform/Controles.h"
@@ -21,14 +23,6 @@ namespace {
 
 const QString kArial = QStringLiteral("Arial");
 const QString kTimes = QStringLiteral("Times New Roman");
-
-void MostrarAviso(const Aviso &aviso)
-{
-    if (aviso.tipo == TipoAviso::MensajeError)
-        MensajeError(aviso.texto);
-    else if (aviso.tipo == TipoAviso::MensajeSimple)
-        MensajeSimple(aviso.texto);
-}
 
 RichTextBox *CajaRtf(QWidget *ventana, const QString &nombre, const Sitio &sitio)
 {
@@ -90,9 +84,8 @@ FormCalculadoraMolar::FormCalculadoraMolar()
 
     Label1 = Rotulo(this, QStringLiteral("Label1"), {165, 360, 975, 285}, QStringLiteral("Fórmula :"),
                     arial11, Qt::AlignRight);
-    BoxFormulaEmp = CajaRtf(this, QStringLiteral("BoxFormulaEmp"), {1185, 240, 4170, 435});
+    BoxFormulaEmp = CajaFormula::Crear(this, QStringLiteral("BoxFormulaEmp"), {1185, 240, 4170, 435});
     BoxFormulaEmp->setFont(times12);
-    BoxFormulaEmp->SetMultiLine(false);
     Label2 = Rotulo(this, QStringLiteral("Label2"), {120, 960, 2700, 285},
                     QStringLiteral("Masa molecular (g/mol) ="), arial11, Qt::AlignRight);
     LbMasaMolecular = Rotulo(this, QStringLiteral("LbMasaMolecular"), {2880, 960, 1635, 255}, {}, arial11);
@@ -376,12 +369,7 @@ void FormCalculadoraMolar::Porcent_KeyPress(int fila, QChar KeyAscii)
     FiltroNumerico(KeyAscii, fila == kFilas - 1 ? Filtro::ConMensajes : Filtro::Base);
 }
 
-// RechazoCero: a bare "0" cannot be left; other spellings of zero are the calculation's.
 void FormCalculadoraMolar::Porcent_LostFocus(int fila)
 {
-    if (Porcent[fila]->text() != QLatin1String("0"))
-        return;
-    MensajeError(QStringLiteral("Error."));
-    Porcent[fila]->setFocus();
-    AnularPulsacionEnCurso();
+    RechazoCero(Porcent[fila]);
 }

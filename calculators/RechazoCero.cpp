@@ -1,6 +1,7 @@
 #include "calculators/RechazoCero.h"
 
 #include "platform/Mensajes.h"
+#include "platform/PulsacionAnulada.h"
 
 #include <QLineEdit>
 
@@ -10,4 +11,6 @@ void RechazoCero(QLineEdit *caja)
         return;
     MensajeError(QStringLiteral("Error."));
     caja->setFocus();
+    // The click that took the focus away must not act on the refused text.
+    AnularPulsacionEnCurso();
 }
