@@ -1,10 +1,177 @@
 #include "tools/FormEcCuadratica.h"
 
+#include "chem/TextoNumerico.h"
+#include "platform/Colores.h"
+#include "platform/Controles.h"
+#include "platform/EventosTexto.h"
+#include "platform/FiltroNumerico.h"
+#include "platform/Fuentes.h"
+#include "platform/Mensajes.h"
+#include "platform/PanelInformacion.h"
+#include "platform/RichTextBox.h"
+#include "platform/Teclado.h"
+#include "tools/ControlesHerramientas.h"
+#include "tools/Conversiones.h"
+#include "tools/EcuacionCuadratica.h"
+
 #include <QIcon>
+
+namespace {
+
+constexpr int16_t Decimales = 3;
+
+} // namespace
 
 FormEcCuadratica::FormEcCuadratica()
 {
     setWindowTitle(QStringLiteral("Ecuación cuadrática") + QString(22, u' ') + QStringLiteral("Borvanta"));
     setWindowIcon(QIcon(QStringLiteral(":/resources/icono_programa.png")));
     ponerTamanoCliente(7575, 3465);
+    const QColor fondo = ColorDiseno(0x00C0C0FF);
+    ponerFondo(fondo);
+
+    const QFont fuente = Fuente(QStringLiteral("Arial"), 14.25);
+    auto etiqueta = [&](const QString &nombre, const Sitio &sitio, const QString &texto, const QFont &f) {
+        auto *e = new Etiqueta(this, nombre, sitio, texto);
+        PonerTransparente(e);
+        PonerColorTexto(e, ColorDiseno(0x00000000));
+        e->setFont(f);
+        return e;
+    };
+    auto caja = [&](const QString &nombre, const Sitio &sitio) {
+        auto *c = new CajaTexto(this, nombre, sitio);
+        c->setAlignment(Qt::AlignHCenter);
+        PonerColorTexto(c, ColorDiseno(0x00000000));
+        c->setFont(Fuente(QStringLiteral("Arial"), 11.25));
+        return c;
+    };
+
+    Label4 = etiqueta(QStringLiteral("Label4"), {1080, 960, 495, 315}, QStringLiteral("a ="), fuente);
+    Label4->ponerAlineacion(Qt::AlignRight);
+    Texta = caja(QStringLiteral("Texta"), {1680, 960, 975, 375});
+    Label6 = etiqueta(QStringLiteral("Label6"), {2940, 960, 495, 315}, QStringLiteral("b ="), fuente);
+    Label6->ponerAlineacion(Qt::AlignRight);
+    Textb = caja(QStringLiteral("Textb"), {3540, 960, 975, 375});
+    Label5 = etiqueta(QStringLiteral("Label5"), {4800, 960, 555, 375}, QStringLiteral("c ="), fuente);
+    Label5->ponerAlineacion(Qt::AlignRight);
+    Textc = caja(QStringLiteral("Textc"), {5460, 960, 975, 375});
+    Label2 = etiqueta(QStringLiteral("Label2"), {2640, 1560, 2055, 375}, QStringLiteral("ax   + bx + c = 0"), fuente);
+    Label3 = etiqueta(QStringLiteral("Label3"), {2880, 1560, 255, 255}, QStringLiteral(" 2"),
+                      Fuente(QStringLiteral("Times New Roman"), 9.75));
+    Label1 = etiqueta(QStringLiteral("Label1"), {2820, 2040, 495, 375}, QStringLiteral("x  ="), fuente);
+    Resultado1 = etiqueta(QStringLiteral("Resultado1"), {3420, 2040, 1335, 375}, QString(), fuente);
+    Label8 = etiqueta(QStringLiteral("Label8"), {3300, 2460, 375, 375}, QStringLiteral("y"),
+                      Fuente(QStringLiteral("Arial"), 12));
+    Label8->ponerAlineacion(Qt::AlignHCenter);
+    Label7 = etiqueta(QStringLiteral("Label7"), {2820, 2880, 495, 375}, QStringLiteral("x  ="), fuente);
+    Resultado2 = etiqueta(QStringLiteral("Resultado2"), {3420, 2880, 1455, 375}, QString(), fuente);
+    for (Etiqueta *e : {Label1, Label8, Label7})
+        e->setVisible(false);
+
+    Calcular = BotonImagen(this, QStringLiteral("Calcular"), {4680, 120, 735, 615}, QStringLiteral(":/resources/boton_calcular.png"));
+    Borrar = BotonImagen(this, QStringLiteral("Borrar"), {5670, 120, 735, 615}, QStringLiteral(":/resources/boton_borrar.png"));
+    Informacion = BotonImagen(this, QStringLiteral("Información"), {6660, 120, 735, 615}, QStringLiteral(":/resources/boton_informacion.png"));
+    setTabOrder(Textc, Informacion);
+    setTabOrder(Informacion, Calcular);
+    setTabOrder(Calcular, Borrar);
+
+    RichTextBox1 = PanelAyuda(this, QStringLiteral("RichTextBox1"), {120, 960, 7335, 2355}, QStringLiteral(":/Textos/TextoEcCuadratica.rtf"));
+    PonerFondo(RichTextBox1, fondo);
+    RichTextBox1->SetScrollBars(true);
+
+    connect(Calcular, &Boton::Click, this, &FormEcCuadratica::Calcular_Click);
+    connect(Borrar, &Boton::Click, this, &FormEcCuadratica::Borrar_Click);
+    connect(Informacion, &Boton::Click, this, &FormEcCuadratica::Informacion_Click);
+    for (CajaTexto *c : {Texta, Textb, Textc})
+        connect(Eventos(c), &EventosTexto::KeyPress, this, &FormEcCuadratica::Coeficiente_KeyPress);
+}
+
+void FormEcCuadratica::CalcularEc()
+{
+    using namespace EcuacionCuadratica;
+
+    PanelInformacion::Ocultar(RichTextBox1);
+    const struct
+    {
+        CajaTexto *caja;
+        const char *mensaje;
+    } vacias[] = {
+        {Texta, "Introduzca el valor del primer coeficiente."},
+        {Textb, "Introduzca el valor del segundo coeficiente."},
+        {Textc, "Introduzca el valor del tercer coeficiente."},
+    };
+    for (const auto &v : vacias) {
+        if (v.caja->text().isEmpty()) {
+            MensajeSimple(QString::fromUtf8(v.mensaje));
+            v.caja->setFocus();
+            return;
+        }
+    }
+    for (CajaTexto *c : {Texta, Textb, Textc}) {
+        if (!TextoNumerico::EsNumerico(c->text())) {
+            MensajeSimple(QStringLiteral("Asegurese de introducir valores numéricos."));
+            return;
+        }
+    }
+
+    const Solucion s = Resolver(TextoNumerico::Leer(Texta->text()), TextoNumerico::Leer(Textb->text()),
+                                TextoNumerico::Leer(Textc->text()));
+    switch (s.caso) {
+    case Caso::SinSolucionesReales:
+        MensajeSimple(QStringLiteral("Esta ecuación no posee soluciones reales."));
+        return;
+    case Caso::DatosNoValidos:
+        MensajeSimple(QStringLiteral("Datos no válidos"));
+        return;
+    case Caso::UnaRaiz:
+        Label1->setVisible(true);
+        Resultado1->setText(Conversiones::Resultado(s.x1, Decimales));
+        Resultado1->setVisible(true);
+        Label8->setVisible(false);
+        Label7->setVisible(false);
+        Resultado2->setVisible(false);
+        return;
+    case Caso::DosRaices:
+        Label1->setVisible(true);
+        Resultado1->setText(Conversiones::Resultado(s.x1, Decimales));
+        Resultado2->setText(Conversiones::Resultado(s.x2, Decimales));
+        for (Etiqueta *e : {Resultado1, Label8, Label7, Resultado2})
+            e->setVisible(true);
+        return;
+    }
+}
+
+void FormEcCuadratica::ocultarResultado()
+{
+    for (Etiqueta *e : {Label1, Label8, Label7})
+        e->setVisible(false);
+    Resultado1->setText(QString());
+    Resultado2->setText(QString());
+}
+
+void FormEcCuadratica::Coeficiente_KeyPress(QChar KeyAscii)
+{
+    ocultarResultado();
+    FiltroNumerico(KeyAscii, Filtro::ConMenos);
+    if (KeyAscii == TeclaIntro)
+        CalcularEc();
+}
+
+void FormEcCuadratica::Calcular_Click()
+{
+    CalcularEc();
+}
+
+void FormEcCuadratica::Borrar_Click()
+{
+    PanelInformacion::Ocultar(RichTextBox1);
+    ocultarResultado();
+    for (CajaTexto *c : {Texta, Textb, Textc})
+        c->clear();
+    Texta->setFocus();
+}
+
+void FormEcCuadratica::Informacion_Click()
+{
+    PanelInformacion::Alternar(RichTextBox1);
 }

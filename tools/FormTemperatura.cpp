@@ -1,10 +1,159 @@
 #include "tools/FormTemperatura.h"
 
+#include "chem/TextoNumerico.h"
+#include "platform/Colores.h"
+#include "platform/Controles.h"
+#include "platform/EventosTexto.h"
+#include "platform/FiltroNumerico.h"
+#include "platform/Fuentes.h"
+#include "platform/Mensajes.h"
+#include "platform/PanelInformacion.h"
+#include "platform/RichTextBox.h"
+#include "tools/ControlesHerramientas.h"
+#include "tools/Conversiones.h"
+
 #include <QIcon>
+
+using namespace Conversiones::Temperatura;
+
+namespace {
+
+QString Resultado(double x)
+{
+    return Conversiones::Resultado(x, Decimales);
+}
+
+// A value to convert: a numeric text other than a lone "-".
+bool Convertible(const QString &texto)
+{
+    return texto != QLatin1String("-") && TextoNumerico::EsNumerico(texto);
+}
+
+} // namespace
 
 FormTemperatura::FormTemperatura()
 {
     setWindowTitle(QStringLiteral("Unidades de temperatura") + QString(23, u' ') + QStringLiteral("Borvanta"));
     setWindowIcon(QIcon(QStringLiteral(":/resources/icono_programa.png")));
     ponerTamanoCliente(10455, 1920);
+    ponerFondo(ColorDiseno(0x00C0C000));
+    ponerImagen(QPixmap(QStringLiteral(":/resources/termometro.png")));
+
+    const QFont fuenteCaja = Fuente(QStringLiteral("Arial"), 14.25);
+    const QFont fuenteUnidad = Fuente(QStringLiteral("Times New Roman"), 14.25, true);
+    const QFont fuenteIgual = Fuente(QStringLiteral("Times New Roman"), 18, true);
+    auto caja = [&](const QString &nombre, const Sitio &sitio) {
+        auto *c = new CajaTexto(this, nombre, sitio);
+        c->setAlignment(Qt::AlignRight);
+        c->setFont(fuenteCaja);
+        return c;
+    };
+    auto etiqueta = [&](const QString &nombre, const Sitio &sitio, const QString &texto, const QFont &fuente) {
+        auto *e = new Etiqueta(this, nombre, sitio, texto);
+        e->ponerAlineacion(Qt::AlignHCenter);
+        PonerTransparente(e);
+        PonerColorTexto(e, ColorDiseno(0x00800000));
+        e->setFont(fuente);
+        return e;
+    };
+
+    TextK = caja(QStringLiteral("TextK"), {960, 660, 1755, 375});
+    LabelK = etiqueta(QStringLiteral("LabelK"), {2760, 660, 375, 375}, QStringLiteral("K"), fuenteUnidad);
+    Igual1 = etiqueta(QStringLiteral("Igual1"), {3180, 660, 375, 375}, QStringLiteral("="), fuenteIgual);
+    TextC = caja(QStringLiteral("TextC"), {3780, 660, 1755, 375});
+    LabelC2 = etiqueta(QStringLiteral("LabelC2"), {5520, 660, 495, 375}, QStringLiteral("°C"), fuenteUnidad);
+    Igual2 = etiqueta(QStringLiteral("Igual2"), {6060, 660, 375, 375}, QStringLiteral("="), fuenteIgual);
+    TextF = caja(QStringLiteral("TextF"), {6660, 660, 1755, 375});
+    LabelF3 = etiqueta(QStringLiteral("LabelF3"), {8400, 660, 495, 375}, QStringLiteral("°F"), fuenteUnidad);
+
+    Informacion = BotonImagen(this, QStringLiteral("Información"), {9420, 120, 735, 615}, QStringLiteral(":/resources/boton_informacion.png"));
+
+    RTBinformacion = PanelAyuda(this, QStringLiteral("RTBinformacion"), {600, 0, 8715, 1875}, QStringLiteral(":/Textos/TextoTemperatura.rtf"));
+    RTBinformacion->SetScrollBars(true);
+
+    connect(Informacion, &Boton::Click, this, &FormTemperatura::Informacion_Click);
+    connect(Eventos(TextK), &EventosTexto::Change, this, &FormTemperatura::TextK_Change);
+    connect(Eventos(TextK), &EventosTexto::KeyPress, this, &FormTemperatura::TextK_KeyPress);
+    connect(Eventos(TextK), &EventosTexto::KeyUp, this, &FormTemperatura::TextK_KeyUp);
+    connect(Eventos(TextC), &EventosTexto::KeyPress, this, &FormTemperatura::TextC_KeyPress);
+    connect(Eventos(TextC), &EventosTexto::KeyUp, this, &FormTemperatura::TextC_KeyUp);
+    connect(Eventos(TextF), &EventosTexto::Change, this, &FormTemperatura::TextF_Change);
+    connect(Eventos(TextF), &EventosTexto::KeyPress, this, &FormTemperatura::TextF_KeyPress);
+    connect(Eventos(TextF), &EventosTexto::KeyUp, this, &FormTemperatura::TextF_KeyUp);
+}
+
+void FormTemperatura::Informacion_Click()
+{
+    PanelInformacion::Alternar(RTBinformacion);
+}
+
+void FormTemperatura::ponerCeroAbsoluto()
+{
+    TextK->setText(CeroKelvin);
+    TextC->setText(CeroCelsius);
+    TextF->setText(CeroFahrenheit);
+}
+
+void FormTemperatura::TextK_Change()
+{
+    if (TextoNumerico::EsNumerico(TextK->text()) && TextoNumerico::Leer(TextK->text()) < LimiteKelvin) {
+        MensajeError(QStringLiteral("La temperatura mínima posible es 0 K."));
+        ponerCeroAbsoluto();
+    }
+}
+
+void FormTemperatura::TextF_Change()
+{
+    if (TextoNumerico::EsNumerico(TextF->text()) && TextoNumerico::Leer(TextF->text()) < LimiteFahrenheit)
+        ponerCeroAbsoluto();
+}
+
+void FormTemperatura::TextK_KeyPress(QChar KeyAscii)
+{
+    TextC->clear();
+    TextF->clear();
+    FiltroNumerico(KeyAscii, Filtro::Base);
+}
+
+void FormTemperatura::TextC_KeyPress(QChar KeyAscii)
+{
+    TextK->clear();
+    TextF->clear();
+    FiltroNumerico(KeyAscii, Filtro::ConMenos);
+}
+
+void FormTemperatura::TextF_KeyPress(QChar KeyAscii)
+{
+    TextK->clear();
+    TextC->clear();
+    FiltroNumerico(KeyAscii, Filtro::ConMenos);
+}
+
+void FormTemperatura::TextK_KeyUp()
+{
+    if (TextK->text() == QLatin1String("-")) {
+        TextK->clear();
+        return;
+    }
+    if (!TextoNumerico::EsNumerico(TextK->text()))
+        return;
+    TextC->setText(Resultado(CelsiusDesdeKelvin(TextoNumerico::Leer(TextK->text()))));
+    TextF->setText(Resultado(FahrenheitDesdeKelvin(TextoNumerico::Leer(TextK->text()))));
+}
+
+void FormTemperatura::TextC_KeyUp()
+{
+    if (!Convertible(TextC->text()))
+        return;
+    TextK->setText(Resultado(KelvinDesdeCelsius(TextoNumerico::Leer(TextC->text()))));
+    // The kelvin check may have put absolute zero in the row: read the box again.
+    TextF->setText(Resultado(FahrenheitDesdeCelsius(TextoNumerico::Leer(TextC->text()))));
+}
+
+void FormTemperatura::TextF_KeyUp()
+{
+    if (!Convertible(TextF->text()))
+        return;
+    TextK->setText(Resultado(KelvinDesdeFahrenheit(TextoNumerico::Leer(TextF->text()))));
+    TextC->setText(Resultado(CelsiusDesdeFahrenheit(TextoNumerico::Leer(TextF->text()))));
 }
