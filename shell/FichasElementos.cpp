@@ -1,6 +1,9 @@
 #include "shell/FichasElementos.h"
 
+#include "shell/fichas/FichaElemento.h"
+
 void MostrarFichaElemento(const QString &simbolo)
 {
-    Q_UNUSED(simbolo);
+    if (const DisenoFicha *diseno = DisenoDeFicha(simbolo))
+        diseno->mostrar();
 }

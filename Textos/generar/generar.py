@@ -12,6 +12,7 @@ import re
 from decimal import Decimal, ROUND_HALF_UP
 
 from metricas import Fuente
+import tabla
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 TEXTOS = os.path.dirname(AQUI)
@@ -478,6 +479,7 @@ def main():
         for ventana in ventanas:
             escritor.writerow(ventana)
     print('hojas: %d, residuo máximo de alineación: %.1f twips' % (len(ventanas), peor_residuo))
+    tabla.main()
 
 
 if __name__ == '__main__':

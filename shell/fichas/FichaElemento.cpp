@@ -1,0 +1,34 @@
+#include "shell/fichas/FichaElemento.h"
+
+#include "platform/Colores.h"
+#include "platform/RichTextBox.h"
+
+#include <algorithm>
+#include <iterator>
+
+const DisenoFicha *DisenoDeFicha(const QString &simbolo)
+{
+    const auto *fin = std::end(DisenosFichas);
+    const auto *diseno = std::find_if(std::begin(DisenosFichas), fin, [&](const DisenoFicha &d) {
+        return simbolo == QStringView(d.simbolo);
+    });
+    return diseno == fin ? nullptr : diseno;
+}
+
+void ConstruirFicha(Ventana &ventana)
+{
+    const QString simbolo = ventana.objectName().mid(4);
+    const DisenoFicha *diseno = DisenoDeFicha(simbolo);
+    Q_ASSERT(diseno);
+    ventana.setWindowTitle(QString::fromUtf16(diseno->titulo));
+    ventana.ponerBorde(Borde::FijoSimple);
+    ventana.ponerTamanoCliente(diseno->ancho, diseno->alto);
+
+    auto *RichTextBox1 = new RichTextBox(ventana.area());
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setGeometry(diseno->caja.enPixeles());
+    QPalette paleta = RichTextBox1->palette();
+    paleta.setColor(QPalette::Base, ColorDiseno(0x80000005));
+    RichTextBox1->setPalette(paleta);
+    RichTextBox1->LoadFile(QStringLiteral(":/Textos/Texto") + simbolo + QStringLiteral(".rtf"));
+}
