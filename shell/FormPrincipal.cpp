@@ -22,12 +22,6 @@
 
 namespace {
 
-std::function<void(const QString &)> &AperturaFicha()
-{
-    static std::function<void(const QString &)> abrir;
-    return abrir;
-}
-
 QColor ColorFamilia(Familia familia)
 {
     switch (familia) {
@@ -110,12 +104,20 @@ Etiqueta *CrearRotulo(Ventana *ventana, const Rotulo &rotulo, const QFont &fuent
     return etiqueta;
 }
 
-} // namespace
-
-void FormPrincipal::PonerAperturaFicha(std::function<void(const QString &)> abrir)
+// Widens a heading about its centre until its widest word shows whole: the stand-in fonts
+// draw some older group names a pixel wider than the design's label.
+void AnchoParaSusPalabras(Etiqueta *etiqueta)
 {
-    AperturaFicha() = std::move(abrir);
+    const QFontMetrics medidas(etiqueta->font());
+    int ancho = etiqueta->width();
+    for (const QString &palabra : etiqueta->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        ancho = qMax(ancho, medidas.horizontalAdvance(palabra));
+    const int crecer = ancho - etiqueta->width();
+    if (crecer > 0)
+        etiqueta->setGeometry(etiqueta->geometry().adjusted(-(crecer / 2), 0, crecer - crecer / 2, 0));
 }
+
+} // namespace
 
 FormPrincipal::FormPrincipal()
 {
@@ -196,8 +198,11 @@ void FormPrincipal::crearCeldas()
 void FormPrincipal::crearRotulos()
 {
     const QFont times = Fuente(QStringLiteral("Times New Roman"), 9.75);
-    for (const Rotulo &rotulo : encabezados)
-        CrearRotulo(this, rotulo, times)->ponerAlineacion(Qt::AlignHCenter);
+    for (const Rotulo &rotulo : encabezados) {
+        Etiqueta *encabezado = CrearRotulo(this, rotulo, times);
+        encabezado->ponerAlineacion(Qt::AlignHCenter);
+        AnchoParaSusPalabras(encabezado);
+    }
     const QFont arial = Fuente(QStringLiteral("Arial"), 9.75);
     for (const Rotulo &rotulo : filasF)
         CrearRotulo(this, rotulo, arial);
@@ -261,10 +266,7 @@ void FormPrincipal::Celda_MouseUp(Etiqueta *celda, const Elemento &elemento)
 {
     celda->ponerBorde(1);
     llenarFicha(elemento);
-    if (AperturaFicha())
-        AperturaFicha()(elemento.textoSimbolo());
-    else
-        MostrarFichaElemento(elemento.textoSimbolo());
+    MostrarFichaElemento(elemento.textoSimbolo());
 }
 
 void FormPrincipal::llenarFicha(const Elemento &elemento)

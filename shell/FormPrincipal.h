@@ -6,7 +6,6 @@
 #include "shell/TablaElementos.h"
 
 #include <array>
-#include <functional>
 
 // The main window: the periodic table of 109 cells on a blue gradient, the element card,
 // the help panel and the menu that opens the tools, the puzzles and the about box.
@@ -21,10 +20,6 @@ public:
         double Y = 0;
     };
     FormPrincipal();
-
-    // What a cell's release calls to open a data sheet (MostrarFichaElemento); tests put
-    // their own, an empty function restores it.
-    static void PonerAperturaFicha(std::function<void(const QString &simbolo)> abrir);
 
     RichTextBox *RichTextBox1;
     CajaImagen *Picture1;
