@@ -149,7 +149,8 @@ private Q_SLOTS:
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("principal_ms=(\\d+) presentacion=(\\d) cierres=(\\d+)")).match(salida);
         QVERIFY2(m.hasMatch(), qPrintable(salida));
-        QVERIFY(m.captured(1).toInt() >= 1400);
+        // Never before the splash's 1400 ms, less the 5 % by which a coarse timer may fire early.
+        QVERIFY2(m.captured(1).toInt() >= 1330, qPrintable(salida));
         QCOMPARE(m.captured(2), QStringLiteral("1"));
         QCOMPARE(m.captured(3), QStringLiteral("0"));
     }
