@@ -27,6 +27,9 @@ void ConstruirFicha(Ventana &ventana)
     auto *RichTextBox1 = new RichTextBox(ventana.area());
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setGeometry(diseno->caja.enPixeles());
+    // The box overlaps the client area's edges; without a border of its own none can show
+    // where it only reaches an edge.
+    RichTextBox1->SetBorderStyle(false);
     QPalette paleta = RichTextBox1->palette();
     paleta.setColor(QPalette::Base, ColorDiseno(0x80000005));
     RichTextBox1->setPalette(paleta);
