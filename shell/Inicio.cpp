@@ -1,16 +1,13 @@
 #include "shell/Inicio.h"
 
-#include <QApplication>
-#include <QMainWindow>
-
 #include "platform/Fuentes.h"
+#include "shell/FormPresentacion.h"
+
+#include <QApplication>
 
 void Inicio()
 {
     QApplication::setApplicationName(QStringLiteral("Borvanta"));
     SustituirFuentes();
-    auto *ventana = new QMainWindow;
-    ventana->setAttribute(Qt::WA_DeleteOnClose);
-    ventana->setWindowTitle(QStringLiteral(" Borvanta"));
-    ventana->show();
+    FormPresentacion::Mostrar();
 }
