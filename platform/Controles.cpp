@@ -13,7 +13,11 @@ namespace {
 void Colocar(QWidget *control, const QString &nombre, const Sitio &sitio)
 {
     control->setObjectName(nombre);
-    control->setGeometry(sitio.enPixeles());
+    QRect lugar = sitio.enPixeles();
+    // A picture box's controls stand in its client area, inside its border.
+    if (auto *caja = qobject_cast<CajaImagen *>(control->parentWidget()))
+        lugar.translate(caja->contentsRect().topLeft());
+    control->setGeometry(lugar);
     control->setAttribute(Qt::WA_NoMousePropagation);
 }
 
@@ -292,6 +296,8 @@ void Linea::paintEvent(QPaintEvent *)
 Temporizador::Temporizador(QWidget *ventana, const QString &nombre) : QObject(ventana)
 {
     setObjectName(nombre);
+    // Intervals are whole milliseconds, as the designs give them.
+    reloj.setTimerType(Qt::PreciseTimer);
     connect(&reloj, &QTimer::timeout, this, &Temporizador::Timer);
 }
 

@@ -113,13 +113,14 @@ private Q_SLOTS:
         QVERIFY(f->v.activaciones > 0);
         QVERIFY(f->menuBar()->height() > 0);
         QCOMPARE(f->Celda2->geometry(), QRect(73, 62, 41, 31));
+        // Inside a picture box, places count from within its border.
+        QCOMPARE(f->Label1->pos(), QPoint(8, 32) + f->Picture1->contentsRect().topLeft());
         QCOMPARE(f->findChild<Boton *>(QStringLiteral("Información")), f->Informacion);
         QCOMPARE(f->objectName(), QStringLiteral("FormPrueba"));
         QCOMPARE(ColorDiseno(0x000000C0), QColor(192, 0, 0));
         QCOMPARE(ColorDiseno(0x00FFFF80), QColor(128, 255, 255));
         QCOMPARE(ColorDiseno(0x80000005), QApplication::palette().color(QPalette::Base));
         const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
-        qDebug() << pantalla << f->geometry() << f->frameGeometry();
         QCOMPARE(f->frameGeometry().center(), pantalla.center());
     }
 
