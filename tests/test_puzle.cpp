@@ -109,6 +109,15 @@ class TestPuzle : public QObject
         return nullptr;
     }
 
+    // Starts the chronometer as the player does; from then on the test alone makes the ticks.
+    void arrancarReloj()
+    {
+        clicar(control<Boton>(QStringLiteral("CommandStart")));
+        auto *timer = control<Temporizador>(QStringLiteral("Timer1"));
+        QCOMPARE(timer->intervalo(), 1000);
+        timer->ponerActivo(false);
+    }
+
     void tickear(int veces)
     {
         for (int i = 0; i < veces; ++i)
@@ -244,8 +253,7 @@ private Q_SLOTS:
     {
         RegistroMensajes mensajes;
         abrir();
-        clicar(control<Boton>(QStringLiteral("CommandStart")));
-        QCOMPARE(control<Temporizador>(QStringLiteral("Timer1"))->intervalo(), 1000);
+        arrancarReloj();
         QCOMPARE(reloj(), QStringLiteral("0 0"));
         tickear(59);
         QCOMPARE(reloj(), QStringLiteral("0 59"));
@@ -273,7 +281,7 @@ private Q_SLOTS:
         RegistroMensajes mensajes;
         RegistroSonidos sonidos;
         abrir();
-        clicar(control<Boton>(QStringLiteral("CommandStart")));
+        arrancarReloj();
         QSet<QString> preguntados;
         QString ultima;
         CierreFelicitacion cierre;
@@ -339,7 +347,7 @@ private Q_SLOTS:
     {
         RegistroMensajes mensajes;
         abrir();
-        clicar(control<Boton>(QStringLiteral("CommandStart")));
+        arrancarReloj();
         tickear(3);
         clicar(cubiertaIncorrecta());
         const QString primera = pregunta();
