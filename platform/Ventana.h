@@ -91,7 +91,7 @@ protected:
     void hideEvent(QHideEvent *evento) override;
 
 private:
-    template <class> friend class VentanaUnica;
+    template <class, class> friend class VentanaUnica;
 
     void cargar()
     {

@@ -9,8 +9,11 @@
 // controls anew, while Estado() (the class's Variables) lives until the program ends.
 //
 //   class FormX : public VentanaUnica<FormX> { Q_OBJECT ... struct Variables { int n = 0; }; };
-template <class Form>
-class VentanaUnica : public Ventana
+//
+// Windows that share controls and handlers derive from a common Base, itself a Ventana
+// whose constructor takes the window's name.
+template <class Form, class Base = Ventana>
+class VentanaUnica : public Base
 {
 public:
     // Loads the window if needed, without showing it.
@@ -60,7 +63,7 @@ public:
     }
 
 protected:
-    VentanaUnica() : Ventana(QString::fromLatin1(Form::staticMetaObject.className())) {}
+    VentanaUnica() : Base(QString::fromLatin1(Form::staticMetaObject.className())) {}
 
 private:
     static inline QPointer<Form> instancia;

@@ -1,10 +1,26 @@
 #include "puzzles/FormPuzle.h"
 
-#include <QIcon>
+#include "chem/Calculos.h"
 
 FormPuzle::FormPuzle()
 {
     setWindowTitle(QStringLiteral("Puzle-Tabla periódica 109 elementos") + QString(34, u' ') + QStringLiteral("Borvanta"));
-    setWindowIcon(QIcon(QStringLiteral(":/resources/icono_programa.png")));
-    ponerTamanoCliente(12390, 6960);
+    construir(DisenoPuzle109());
+}
+
+void FormPuzle::Form_Load()
+{
+    EmpezarJuego();
+    Generar_Aleatorio(DisenoPuzle109().elementos);
+}
+
+void FormPuzle::Generar_Aleatorio(const int32_t &Numero)
+{
+    Repartir(Numero);
+    MostrarPregunta();
+}
+
+void FormPuzle::MostrarPregunta()
+{
+    Label1->setText(Calculos::SimboloElemento(v.Orden[v.Posicion]));
 }

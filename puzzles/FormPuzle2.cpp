@@ -1,10 +1,27 @@
 #include "puzzles/FormPuzle2.h"
 
-#include <QIcon>
+#include "chem/Calculos.h"
 
 FormPuzle2::FormPuzle2()
 {
     setWindowTitle(QStringLiteral("Puzle-Tabla periódica 75 elementos") + QString(31, u' ') + QStringLiteral("Borvanta"));
-    setWindowIcon(QIcon(QStringLiteral(":/resources/icono_programa.png")));
-    ponerTamanoCliente(12375, 6960);
+    construir(DisenoPuzle75());
+}
+
+void FormPuzle2::Form_Load()
+{
+    EmpezarJuego();
+    Generar_Aleatorio(DisenoPuzle75().elementos);
+    MostrarPregunta();
+}
+
+void FormPuzle2::Generar_Aleatorio(const int32_t &Numero)
+{
+    Repartir(Numero);
+}
+
+void FormPuzle2::MostrarPregunta()
+{
+    v.NumeroAtomicoActual = Calculos::NumeroAtomicoPuzle75(v.Orden[v.Posicion]);
+    Label1->setText(Calculos::SimboloPuzle75(v.NumeroAtomicoActual));
 }

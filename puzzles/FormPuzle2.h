@@ -1,11 +1,26 @@
 #pragma once
 
 #include "platform/VentanaUnica.h"
+#include "puzzles/VentanaPuzle.h"
 
-class FormPuzle2 : public VentanaUnica<FormPuzle2>
+// The puzzle of the 75 elements H … La and Hf … Ac.
+class FormPuzle2 : public VentanaUnica<FormPuzle2, VentanaPuzle>
 {
     Q_OBJECT
 public:
-    struct Variables {};
+    struct Variables : EstadoPuzle
+    {
+        int32_t NumeroAtomicoActual = 0;   // of the element to place now
+    };
     FormPuzle2();
+
+    // Deals Numero places of the board.
+    void Generar_Aleatorio(const int32_t &Numero);
+
+private:
+    void Form_Load() override;
+    EstadoPuzle &juego() override { return v; }
+    void MostrarPregunta() override;
+
+    Variables &v = Estado();
 };

@@ -1,0 +1,223 @@
+#include "puzzles/TableroPuzle.h"
+
+#include "chem/Calculos.h"
+#include "platform/Colores.h"
+
+#include <QSet>
+
+namespace {
+
+constexpr int Paso = 600;          // across
+constexpr int PasoFila = 480;      // down
+constexpr int AnchoCelda = 615;
+constexpr int AltoCelda = 465;
+
+int IzquierdaColumna(int columna)
+{
+    return 480 + Paso * (columna - 1);
+}
+
+// The group headings: the column's first period; the bracket stands below the numbers.
+struct Cabecera
+{
+    const char16_t *nombre;
+    const char16_t *texto;
+    int izquierda;
+    int ancho;
+    int alto;
+    int primerPeriodo;
+    bool corchete;
+};
+
+const Cabecera Cabeceras[] = {
+    {u"Label5", u"1  IA", 600, 375, 495, 1, false},
+    {u"Label6", u"2 IIA", 1200, 375, 495, 2, false},
+    {u"Label7", u"3 IIIB", 1800, 375, 495, 4, false},
+    {u"Label8", u"4 IVB", 2400, 375, 495, 4, false},
+    {u"Label9", u"5 VB", 3000, 375, 495, 4, false},
+    {u"Label10", u"6 VIB", 3600, 375, 495, 4, false},
+    {u"Label11", u"7 VIIB", 4200, 375, 495, 4, false},
+    {u"Label21", u"8", 4800, 375, 255, 4, false},
+    {u"Label23", u"9", 5400, 375, 255, 4, false},
+    {u"Label22", u"10", 6000, 375, 255, 4, false},
+    {u"Label12", u"[____VIIIB____]", 4800, 1575, 255, 4, true},
+    {u"Label13", u"11 IB", 6600, 375, 495, 4, false},
+    {u"Label14", u"12 IIB", 7200, 375, 495, 4, false},
+    {u"Label15", u"13 IIIA", 7800, 375, 495, 2, false},
+    {u"Label16", u"14 IVA", 8400, 375, 495, 2, false},
+    {u"Label17", u"15 VA", 9000, 375, 495, 2, false},
+    {u"Label2", u"16 VIA", 9600, 375, 495, 2, false},
+    {u"Label19", u"17 VIIA", 10200, 375, 495, 2, false},
+    {u"Label20", u"18 VIIIA", 10680, 495, 495, 1, false},
+};
+
+// Headings one pitch above the first cell of their column, the first period at arribaPeriodo1.
+// sobreCubiertas tells which of them lie above the cells' covers.
+std::vector<Rotulo> RotulosDeGrupo(int arribaPeriodo1, bool (*sobreCubiertas)(const QString &))
+{
+    std::vector<Rotulo> rotulos;
+    for (const Cabecera &c : Cabeceras) {
+        const int arriba = arribaPeriodo1 + PasoFila * (c.primerPeriodo - 2) + (c.corchete ? 240 : 0);
+        Rotulo r;
+        r.nombre = QString::fromUtf16(c.nombre);
+        r.texto = QString::fromUtf16(c.texto);
+        r.sitio = {c.izquierda, arriba, c.ancho, c.alto};
+        r.sobreCubiertas = sobreCubiertas(r.nombre);
+        rotulos.push_back(r);
+    }
+    return rotulos;
+}
+
+CeldaPuzle Celda(const QString &simbolo, const Sitio &cubierta, int izquierdaEtiqueta)
+{
+    Sitio etiqueta = cubierta;
+    etiqueta.izquierda = izquierdaEtiqueta;
+    return {simbolo, NombreSimbolo(simbolo), cubierta, etiqueta, ColorEstadoFisico(simbolo)};
+}
+
+DisenoPuzle Construir109()
+{
+    DisenoPuzle d;
+    d.elementos = 109;
+    d.anchoTwips = 12390;
+    d.altoTwips = 6960;
+    d.fondo = ColorDiseno(0x00404000);
+    d.label1 = {4440, 480, 1575, 1305};
+    d.commandStart = {1920, 480, 615, 555};
+    d.shape1 = {2700, 510, 1575, 555};
+    d.labelMinutos = {2730, 660, 255, 375};
+    d.labelmin = {3090, 660, 375, 375};
+    d.labelSegundos = {3630, 660, 255, 375};
+    d.unidadSegundos = {3990, 660, 255, 375};
+    d.nombreUnidadSegundos = QStringLiteral("Label3");
+    d.labelFallos = {10680, 180, 495, 315};
+    d.palabraFallos = {11280, 180, 795, 315};
+    d.nombrePalabraFallos = QStringLiteral("Label4");
+    d.list1 = {11520, 600, 645, 6105};
+
+    for (int32_t z = 1; z <= 109; ++z) {
+        const PosicionTabla p = PosicionEnTabla(z);
+        const bool filaF = p.fila > 7;
+        const int arriba = p.fila == 8 ? 5160 : p.fila == 9 ? 6000 : 1320 + PasoFila * (p.fila - 1);
+        // Group 2's covers stand one pixel right of the rule; groups 1 and 2 and Pb have
+        // their symbols exactly on their covers, every other symbol one pixel right.
+        const int izquierda = !filaF && p.columna == 2 ? 1095 : IzquierdaColumna(p.columna);
+        const QString simbolo = Calculos::SimboloElemento(z);
+        const bool enCubierta = (!filaF && p.columna <= 2) || simbolo == u"Pb";
+        d.celdas.push_back(Celda(simbolo, {izquierda, arriba, AnchoCelda, AltoCelda},
+                                 izquierda + (enCubierta ? 0 : 15)));
+    }
+
+    d.rotulos = RotulosDeGrupo(1320, [](const QString &nombre) { return nombre == u"Label5"; });
+    d.rotulos.push_back({QStringLiteral("Lantánidos"), QStringLiteral("Lantánidos"), {495, 4860, 1215, 375}, true, true});
+    d.rotulos.push_back({QStringLiteral("Actínidos"), QStringLiteral("Actínidos"), {495, 5700, 1095, 375}, true, true});
+    return d;
+}
+
+DisenoPuzle Construir75()
+{
+    DisenoPuzle d;
+    d.elementos = 75;
+    d.anchoTwips = 12375;
+    d.altoTwips = 6960;
+    d.fondo = ColorDiseno(0x00400000);
+    d.botonesMinMax = false;
+    d.seleccionExtendida = true;
+    d.label1 = {4020, 1530, 1575, 1305};
+    d.commandStart = {3120, 720, 615, 555};
+    d.shape1 = {4020, 720, 1575, 555};
+    d.labelMinutos = {4050, 870, 255, 375};
+    d.labelmin = {4410, 870, 375, 375};
+    d.labelSegundos = {4950, 870, 255, 375};
+    d.unidadSegundos = {5310, 870, 255, 375};
+    d.nombreUnidadSegundos = QStringLiteral("Labelsg");
+    d.labelFallos = {10800, 300, 495, 375};
+    d.palabraFallos = {11400, 300, 795, 375};
+    d.nombrePalabraFallos = QStringLiteral("Label18");
+    d.list1 = {11520, 720, 645, 6105};
+
+    for (int32_t z = 1; z <= 89; ++z) {
+        const QString simbolo = Calculos::SimboloPuzle75(z);
+        if (simbolo.isEmpty())
+            continue;
+        const PosicionTabla p = PosicionEnTabla(z);
+        const int izquierda = IzquierdaColumna(p.columna);
+        const bool enCubierta = simbolo == u"H" || simbolo == u"Pb";
+        d.celdas.push_back(Celda(simbolo, {izquierda, 2250 + PasoFila * (p.fila - 1), AnchoCelda, AltoCelda},
+                                 izquierda + (enCubierta ? 0 : 15)));
+    }
+
+    d.rotulos = RotulosDeGrupo(2250, [](const QString &) { return true; });
+    return d;
+}
+
+} // namespace
+
+PosicionTabla PosicionEnTabla(int32_t z)
+{
+    if (z == 1)
+        return {1, 1};
+    if (z == 2)
+        return {18, 1};
+    if (z >= 3 && z <= 4)
+        return {z - 2, 2};
+    if (z >= 5 && z <= 10)
+        return {z + 8, 2};
+    if (z >= 11 && z <= 12)
+        return {z - 10, 3};
+    if (z >= 13 && z <= 18)
+        return {z, 3};
+    if (z >= 19 && z <= 36)
+        return {z - 18, 4};
+    if (z >= 37 && z <= 54)
+        return {z - 36, 5};
+    if (z >= 55 && z <= 57)
+        return {z - 54, 6};
+    if (z >= 58 && z <= 71)
+        return {z - 57, 8};
+    if (z >= 72 && z <= 86)
+        return {z - 68, 6};
+    if (z >= 87 && z <= 89)
+        return {z - 86, 7};
+    if (z >= 90 && z <= 103)
+        return {z - 89, 9};
+    if (z >= 104 && z <= 109)
+        return {z - 100, 7};
+    return {};
+}
+
+QString NombreSimbolo(const QString &simbolo)
+{
+    if (simbolo == u"I")
+        return QStringLiteral("Yodo");
+    static const QSet<QString> conT = {QStringLiteral("Y"), QStringLiteral("In"), QStringLiteral("Tl"),
+                                       QStringLiteral("As"), QStringLiteral("Th"), QStringLiteral("Tb")};
+    return conT.contains(simbolo) ? QLatin1Char('T') + simbolo : simbolo;
+}
+
+QColor ColorEstadoFisico(const QString &simbolo)
+{
+    static const QSet<QString> gases = {"H", "He", "N", "O", "F", "Ne", "Cl", "Ar", "Kr", "Xe", "Rn"};
+    static const QSet<QString> liquidos = {"Ga", "Br", "Cs", "Hg", "Fr"};
+    static const QSet<QString> sinteticos = {"Tc", "Pm", "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm",
+                                             "Md", "No", "Lr", "Rf", "Db", "Sg", "Bh", "Hs", "Mt", "Mn"};
+    if (gases.contains(simbolo))
+        return ColorDiseno(0x00000080);
+    if (liquidos.contains(simbolo))
+        return ColorDiseno(0x00800000);
+    if (sinteticos.contains(simbolo))
+        return ColorDiseno(0x00404040);
+    return ColorDiseno(0x00000000);
+}
+
+const DisenoPuzle &DisenoPuzle109()
+{
+    static const DisenoPuzle diseno = Construir109();
+    return diseno;
+}
+
+const DisenoPuzle &DisenoPuzle75()
+{
+    static const DisenoPuzle diseno = Construir75();
+    return diseno;
+}
