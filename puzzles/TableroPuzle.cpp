@@ -53,12 +53,12 @@ const Cabecera Cabeceras[] = {
 
 // Headings one pitch above the first cell of their column, the first period at arribaPeriodo1.
 // sobreCubiertas tells which of them lie above the cells' covers.
-std::vector<Rotulo> RotulosDeGrupo(int arribaPeriodo1, bool (*sobreCubiertas)(const QString &))
+std::vector<RotuloPuzle> RotulosDeGrupo(int arribaPeriodo1, bool (*sobreCubiertas)(const QString &))
 {
-    std::vector<Rotulo> rotulos;
+    std::vector<RotuloPuzle> rotulos;
     for (const Cabecera &c : Cabeceras) {
         const int arriba = arribaPeriodo1 + PasoFila * (c.primerPeriodo - 2) + (c.corchete ? 240 : 0);
-        Rotulo r;
+        RotuloPuzle r;
         r.nombre = QString::fromUtf16(c.nombre);
         r.texto = QString::fromUtf16(c.texto);
         r.sitio = {c.izquierda, arriba, c.ancho, c.alto};

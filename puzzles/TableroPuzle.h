@@ -37,7 +37,7 @@ struct CeldaPuzle
 };
 
 // A caption over the board: a group heading, or a row caption of the f-rows.
-struct Rotulo
+struct RotuloPuzle
 {
     QString nombre;
     QString texto;
@@ -62,7 +62,7 @@ struct DisenoPuzle
     QString nombrePalabraFallos;       // Label4 / Label18
 
     std::vector<CeldaPuzle> celdas;    // in order of atomic number
-    std::vector<Rotulo> rotulos;
+    std::vector<RotuloPuzle> rotulos;
 };
 
 const DisenoPuzle &DisenoPuzle109();

@@ -84,7 +84,7 @@ void VentanaPuzle::construir(const DisenoPuzle &d)
         simbolos.push_back(simbolo);
     }
     const auto ponerRotulos = [&](bool sobreCubiertas) {
-        for (const Rotulo &r : d.rotulos) {
+        for (const RotuloPuzle &r : d.rotulos) {
             if (r.sobreCubiertas != sobreCubiertas)
                 continue;
             if (r.filaF)

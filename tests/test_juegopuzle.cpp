@@ -20,9 +20,9 @@ const CeldaPuzle *CeldaDe(const DisenoPuzle &d, const QString &simbolo)
     return nullptr;
 }
 
-const Rotulo *RotuloDe(const DisenoPuzle &d, const QString &nombre)
+const RotuloPuzle *RotuloDe(const DisenoPuzle &d, const QString &nombre)
 {
-    for (const Rotulo &r : d.rotulos)
+    for (const RotuloPuzle &r : d.rotulos)
         if (r.nombre == nombre)
             return &r;
     return nullptr;
@@ -224,7 +224,7 @@ private Q_SLOTS:
         QFETCH(int, arriba109);
         QFETCH(int, arriba75);
         for (const auto &[diseno, arriba] : {std::pair{&DisenoPuzle109(), arriba109}, std::pair{&DisenoPuzle75(), arriba75}}) {
-            const Rotulo *r = RotuloDe(*diseno, nombre);
+            const RotuloPuzle *r = RotuloDe(*diseno, nombre);
             QVERIFY(r);
             QCOMPARE(r->texto, texto);
             QCOMPARE(r->sitio.izquierda, izquierda);
