@@ -24,14 +24,6 @@ namespace {
 const QString kArial = QStringLiteral("Arial");
 const QString kTimes = QStringLiteral("Times New Roman");
 
-RichTextBox *CajaRtf(QWidget *ventana, const QString &nombre, const Sitio &sitio)
-{
-    auto *caja = new RichTextBox(AreaDe(ventana));
-    caja->setObjectName(nombre);
-    caja->setGeometry(sitio.enPixeles());
-    return caja;
-}
-
 Etiqueta *Rotulo(QWidget *contenedor, const QString &nombre, const Sitio &sitio, const QString &texto,
                  const QFont &fuente, Qt::Alignment alineacion = Qt::AlignLeft)
 {
@@ -48,15 +40,6 @@ CajaTexto *Caja(QWidget *contenedor, const QString &nombre, const Sitio &sitio, 
     caja->setAlignment(Qt::AlignHCenter);
     caja->setFont(fuente);
     return caja;
-}
-
-Boton *BotonImagen(QWidget *ventana, const QString &nombre, int izquierda, const QString &imagen,
-                   const QString &consejo)
-{
-    auto *boton = new Boton(ventana, nombre, {izquierda, 120, 615, 615});
-    boton->ponerImagen(QPixmap(QStringLiteral(":/resources/") + imagen));
-    boton->setToolTip(consejo);
-    return boton;
 }
 
 QString Numerado(const char *nombre, int fila)
@@ -134,19 +117,17 @@ FormCalculadoraMolar::FormCalculadoraMolar()
 
     // The tab order is the order of creation. The calculate button comes last, so that the
     // focus it loses when a calculation disables it goes on to the formula box.
-    cbBorrar = BotonImagen(this, QStringLiteral("cbBorrar"), 6240, QStringLiteral("boton_borrar.png"),
-                           QStringLiteral("Borrar"));
-    Informacion = BotonImagen(this, QStringLiteral("Información"), 6960, QStringLiteral("boton_informacion.png"),
-                              QStringLiteral("Información"));
-    cbCalcular = BotonImagen(this, QStringLiteral("cbCalcular"), 5520, QStringLiteral("boton_calcular.png"),
-                             QStringLiteral("Calcular"));
+    cbBorrar = BotonConImagen(this, QStringLiteral("cbBorrar"), {6240, 120, 615, 615},
+                              QStringLiteral(":/resources/boton_borrar.png"), QStringLiteral("Borrar"));
+    Informacion = BotonConImagen(this, QStringLiteral("Información"), {6960, 120, 615, 615},
+                                 QStringLiteral(":/resources/boton_informacion.png"), QStringLiteral("Información"));
+    cbCalcular = BotonConImagen(this, QStringLiteral("cbCalcular"), {5520, 120, 615, 615},
+                                QStringLiteral(":/resources/boton_calcular.png"), QStringLiteral("Calcular"));
 
-    RichTextBox1 = CajaRtf(this, QStringLiteral("RichTextBox1"), {300, 1980, 7155, 4815});
-    RichTextBox1->LoadFile(QStringLiteral(":/Textos/TextoCalculadoraMolar.rtf"));
+    RichTextBox1 = PanelInformacion::Crear(this, QStringLiteral("RichTextBox1"), {300, 1980, 7155, 4815},
+                                           QStringLiteral(":/Textos/TextoCalculadoraMolar.rtf"));
     RichTextBox1->SetLocked(true);
     RichTextBox1->SetScrollBars(true);
-    PanelInformacion::Preparar(RichTextBox1);
-
 
     connect(cbCalcular, &Boton::Click, this, &FormCalculadoraMolar::cbCalcular_Click);
     connect(cbBorrar, &Boton::Click, this, &FormCalculadoraMolar::cbBorrar_Click);

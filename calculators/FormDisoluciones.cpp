@@ -120,9 +120,8 @@ FormDisoluciones::FormDisoluciones()
     TextVolumen = Numero(Frame3, QStringLiteral("TextVolumen"), {1500, 1140, 1095, 375}, QStringLiteral("500"));
     ComboVolumen = Unidades(Frame3, QStringLiteral("ComboVolumen"), {2700, 1140, 1095, 375});
 
-    cbCalcular = new Boton(this, QStringLiteral("cbCalcular"), {5640, 3240, 735, 615});
-    cbCalcular->ponerImagen(QPixmap(QStringLiteral(":/resources/boton_calcular.png")));
-    cbCalcular->setToolTip(QStringLiteral("Calcular"));
+    cbCalcular = BotonConImagen(this, QStringLiteral("cbCalcular"), {5640, 3240, 735, 615},
+                                QStringLiteral(":/resources/boton_calcular.png"), QStringLiteral("Calcular"));
 
     Frame2 = Recuadro(this, QStringLiteral("Frame2"), {4830, 4080, 2835, 1335}, QStringLiteral("Cantidad de soluto"));
     LabelResultado = Resultado(Frame2, QStringLiteral("LabelResultado"), {120, 420, 1815, 345}, Qt::AlignRight);
@@ -134,17 +133,13 @@ FormDisoluciones::FormDisoluciones()
     for (Etiqueta *e : {UnidadResul, UnidadResul2})
         e->setText(QStringLiteral("g"));
 
-    Informacion = new Boton(this, QStringLiteral("Información"), {7260, 135, 660, 660});
-    Informacion->ponerImagen(QPixmap(QStringLiteral(":/resources/boton_informacion.png")));
-    Informacion->setToolTip(QStringLiteral("Información"));
+    Informacion = BotonConImagen(this, QStringLiteral("Información"), {7260, 135, 660, 660},
+                                 QStringLiteral(":/resources/boton_informacion.png"), QStringLiteral("Información"));
 
-    RichTextBox1 = new RichTextBox(area());
-    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    RichTextBox1->setGeometry(Sitio{120, 960, 7875, 4755}.enPixeles());
+    RichTextBox1 = PanelInformacion::Crear(this, QStringLiteral("RichTextBox1"), {120, 960, 7875, 4755},
+                                           QStringLiteral(":/Textos/TextoDisoluciones.rtf"));
     RichTextBox1->SetScrollBars(true);
     RichTextBox1->SetLocked(true);
-    RichTextBox1->LoadFile(QStringLiteral(":/Textos/TextoDisoluciones.rtf"));
-    PanelInformacion::Preparar(RichTextBox1);
 
     connect(cbCalcular, &Boton::Click, this, &FormDisoluciones::cbCalcular_Click);
     connect(Eventos(ComboConcInicial), &EventosTexto::KeyPress, this, &FormDisoluciones::ComboConcInicial_KeyPress);

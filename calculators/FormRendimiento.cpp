@@ -60,15 +60,6 @@ CajaTexto *Oculta(QWidget *ventana, const QString &nombre)
     return caja;
 }
 
-Boton *ConImagen(QWidget *ventana, const QString &nombre, const Sitio &sitio, const QString &imagen,
-                 const QString &ayuda)
-{
-    auto *boton = new Boton(ventana, nombre, sitio);
-    boton->ponerImagen(QPixmap(QStringLiteral(":/resources/") + imagen));
-    boton->setToolTip(ayuda);
-    return boton;
-}
-
 }
 
 FormRendimiento::FormRendimiento()
@@ -110,21 +101,18 @@ FormRendimiento::FormRendimiento()
     PmProducto = Oculta(this, QStringLiteral("PmProducto"));
     MasaTeoricaProducto = Oculta(this, QStringLiteral("MasaTeoricaProducto"));
 
-    cbCalcular = ConImagen(this, QStringLiteral("cbCalcular"), {5520, 120, 735, 615},
-                           QStringLiteral("boton_calcular.png"), QStringLiteral("Calcular"));
-    Borrar = ConImagen(this, QStringLiteral("Borrar"), {6360, 120, 735, 615},
-                       QStringLiteral("boton_borrar.png"), QStringLiteral("Borrar"));
-    Informacion = ConImagen(this, QStringLiteral("Información"), {7200, 120, 735, 615},
-                            QStringLiteral("boton_informacion.png"), QStringLiteral("Información"));
+    cbCalcular = BotonConImagen(this, QStringLiteral("cbCalcular"), {5520, 120, 735, 615},
+                                QStringLiteral(":/resources/boton_calcular.png"), QStringLiteral("Calcular"));
+    Borrar = BotonConImagen(this, QStringLiteral("Borrar"), {6360, 120, 735, 615},
+                            QStringLiteral(":/resources/boton_borrar.png"), QStringLiteral("Borrar"));
+    Informacion = BotonConImagen(this, QStringLiteral("Información"), {7200, 120, 735, 615},
+                                 QStringLiteral(":/resources/boton_informacion.png"), QStringLiteral("Información"));
 
-    RichTextBox1 = new RichTextBox(area());
-    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    RichTextBox1->setGeometry(Sitio{180, 960, 7635, 3435}.enPixeles());
+    RichTextBox1 = PanelInformacion::Crear(this, QStringLiteral("RichTextBox1"), {180, 960, 7635, 3435},
+                                           QStringLiteral(":/Textos/TextoRendimiento.rtf"));
     PonerFondo(RichTextBox1, QColor(0, 128, 128));
     RichTextBox1->SetScrollBars(true);
     RichTextBox1->SetLocked(true);
-    RichTextBox1->LoadFile(QStringLiteral(":/Textos/TextoRendimiento.rtf"));
-    PanelInformacion::Preparar(RichTextBox1);
 
     connect(cbCalcular, &Boton::Click, this, &FormRendimiento::cbCalcular_Click);
     connect(Borrar, &Boton::Click, this, &FormRendimiento::Borrar_Click);

@@ -217,6 +217,15 @@ void Boton::keyPressEvent(QKeyEvent *evento)
     QPushButton::keyPressEvent(evento);
 }
 
+Boton *BotonConImagen(QWidget *contenedor, const QString &nombre, const Sitio &sitio, const QString &imagen,
+                      const QString &consejo)
+{
+    auto *boton = new Boton(contenedor, nombre, sitio);
+    boton->ponerImagen(QPixmap(imagen));
+    boton->setToolTip(consejo);
+    return boton;
+}
+
 CajaImagen::CajaImagen(QWidget *contenedor, const QString &nombre, const Sitio &sitio)
     : QFrame(AreaDe(contenedor))
 {

@@ -138,6 +138,10 @@ protected:
     void keyPressEvent(QKeyEvent *evento) override;
 };
 
+// A picture button: the picture at the resource path imagen, consejo its tool tip.
+Boton *BotonConImagen(QWidget *contenedor, const QString &nombre, const Sitio &sitio, const QString &imagen,
+                      const QString &consejo);
+
 // Picture box: a container with a fixed single border, a background and a picture drawn
 // unscaled from its top-left corner.
 class CajaImagen : public QFrame

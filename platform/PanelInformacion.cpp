@@ -1,5 +1,9 @@
 #include "platform/PanelInformacion.h"
 
+#include "platform/RichTextBox.h"
+#include "platform/Twips.h"
+#include "platform/Ventana.h"
+
 #include <QWidget>
 
 namespace PanelInformacion {
@@ -8,6 +12,16 @@ void Preparar(QWidget *panel)
 {
     panel->hide();
     panel->raise();
+}
+
+RichTextBox *Crear(QWidget *ventana, const QString &nombre, const Sitio &sitio, const QString &texto)
+{
+    auto *panel = new RichTextBox(AreaDe(ventana));
+    panel->setObjectName(nombre);
+    panel->setGeometry(sitio.enPixeles());
+    panel->LoadFile(texto);
+    Preparar(panel);
+    return panel;
 }
 
 void Alternar(QWidget *panel)

@@ -2,8 +2,9 @@
 
 // Drives the molar mass calculator through its window handle, as a user would.
 
+#include "ventanas_prueba.h"
+
 #include "calculators/FormCalculadoraMolar.h"
-#include "platform/Fuentes.h"
 #include "platform/Mensajes.h"
 #include "platform/Teclado.h"
 
@@ -19,37 +20,21 @@ struct Calculadora
     FormCalculadoraMolar *f = nullptr;
     QWindow *w = nullptr;
 
-    static void Preparar()
-    {
-        QApplication::setQuitOnLastWindowClosed(false);
-        SustituirFuentes();
-    }
-
     bool abrir()
     {
-        f = FormCalculadoraMolar::Mostrar();
-        if (!QTest::qWaitForWindowExposed(f))
-            return false;
-        f->activateWindow();
-        if (!QTest::qWaitForWindowActive(f))
+        f = AbrirVentana<FormCalculadoraMolar>();
+        if (!f)
             return false;
         w = f->windowHandle();
         return true;
     }
 
-    static void cerrar()
-    {
-        FormCalculadoraMolar::Descargar();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void cerrar() { CerrarVentana<FormCalculadoraMolar>(); }
 
     template <class T = QWidget>
     T *control(const QString &nombre) const
     {
-        T *c = f->findChild<T *>(nombre);
-        if (!c)
-            qFatal("no control %s", qPrintable(nombre));
-        return c;
+        return Control<T>(f, nombre);
     }
     QLineEdit *caja(const QString &nombre) const { return control<QLineEdit>(nombre); }
     QLineEdit *caja(const char *nombre, int fila) const { return caja(QLatin1String(nombre) + QString::number(fila)); }
@@ -58,7 +43,7 @@ struct Calculadora
     QString masa() const { return etiqueta(QStringLiteral("LbMasaMolecular"))->text(); }
     QWidget *foco() const { return QApplication::focusWidget(); }
 
-    void clic(QWidget *c) const { QTest::mouseClick(w, Qt::LeftButton, {}, c->mapTo(f, c->rect().center())); }
+    void clic(QWidget *c) const { Pulsar(c); }
     void clic(const QString &nombre) const { clic(control(nombre)); }
 
     // One typed character ("\b" Backspace, "\r" Enter), and the keys it makes the window send.

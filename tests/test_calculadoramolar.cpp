@@ -45,7 +45,7 @@ class TestCalculadoraMolar : public QObject
     QWidget *panel() const { return c.control("RichTextBox1"); }
 
 private Q_SLOTS:
-    void initTestCase() { Calculadora::Preparar(); }
+    void initTestCase() { PrepararPruebas(); }
     void init() { QVERIFY(c.abrir()); }
     void cleanup() { Calculadora::cerrar(); }
 

@@ -37,7 +37,7 @@ class TestCalculadoraMolarEmpirica : public QObject
     void escribirIndices() { c.teclear(c.caja("Elemento", 1), "C"), c.teclear(c.caja("Porcent", 1), "40"), c.clic("CalcInd"); }
 
 private Q_SLOTS:
-    void initTestCase() { Calculadora::Preparar(); }
+    void initTestCase() { PrepararPruebas(); }
     void init() { QVERIFY(c.abrir()); }
     void cleanup() { Calculadora::cerrar(); }
 

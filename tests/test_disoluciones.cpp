@@ -1,12 +1,13 @@
 // The solutions calculator: its amounts by case, and its window driven by keys and clicks.
 
+#include "ventanas_prueba.h"
+
 #include "calculators/CalculoDisoluciones.h"
 #include "calculators/FormDisoluciones.h"
 #include "calculators/ParserFormula.h"
 #include "chem/Calculos.h"
 #include "chem/TextoNumerico.h"
 #include "platform/Controles.h"
-#include "platform/Fuentes.h"
 #include "platform/Mensajes.h"
 #include "platform/RichTextBox.h"
 #include "platform/Teclado.h"
@@ -43,10 +44,7 @@ class TestDisoluciones : public QObject
     template <class T = QWidget>
     T *control(const char *nombre) const
     {
-        T *c = f->findChild<T *>(QString::fromUtf8(nombre));
-        if (!c)
-            qFatal("no control %s", nombre);
-        return c;
+        return Control<T>(f, QString::fromUtf8(nombre));
     }
 
     QString texto(const char *nombre) const
@@ -65,14 +63,11 @@ class TestDisoluciones : public QObject
         return {texto("LabelResultado"), texto("UnidadResul"), texto("LabelResultado2"), texto("UnidadResul2")};
     }
 
-    QString foco() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
+    static QString foco() { return NombreDelFoco(); }
 
-    void clic(QWidget *c)
+    static void clic(QWidget *c)
     {
-        QTest::mouseClick(w, Qt::LeftButton, {}, c->mapTo(f, c->rect().center()));
+        Pulsar(c);
         EntregarTeclas();
     }
 
@@ -80,15 +75,7 @@ class TestDisoluciones : public QObject
     void teclear(QWidget *c, const QString &teclas)
     {
         clic(c);
-        for (QChar t : teclas) {
-            if (t == TeclaIntro)
-                QTest::keyClick(w, Qt::Key_Return);
-            else if (t == TeclaRetroceso)
-                QTest::keyClick(w, Qt::Key_Backspace);
-            else
-                QTest::keyClick(w, t.toLatin1());
-            EntregarTeclas();
-        }
+        TeclearEnFoco(f, teclas);
     }
 
     void poner(const char *nombre, const QString &t)
@@ -102,11 +89,7 @@ class TestDisoluciones : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QApplication::setQuitOnLastWindowClosed(false);
-        SustituirFuentes();
-    }
+    void initTestCase() { PrepararPruebas(); }
 
     // The amounts by case, from the values of the boxes and the indexes of the lists.
     void calculo_data()
@@ -203,17 +186,13 @@ private Q_SLOTS:
 
     void init()
     {
-        f = FormDisoluciones::Mostrar();
-        QVERIFY(QTest::qWaitForWindowExposed(f));
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY((f = AbrirVentana<FormDisoluciones>()));
         w = f->windowHandle();
     }
 
     void cleanup()
     {
-        FormDisoluciones::Descargar();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CerrarVentana<FormDisoluciones>();
         QVERIFY(!FormDisoluciones::Instancia());
     }
 
@@ -401,10 +380,7 @@ private Q_SLOTS:
             c->clear();
         teclear(c, QString());
         QTest::keyClick(w, Qt::Key_End);
-        for (QChar t : teclas) {
-            QTest::keyClick(w, t.toLatin1());
-            EntregarTeclas();
-        }
+        TeclearEnFoco(f, teclas);
         QCOMPARE(c->text(), texto);
     }
 
@@ -446,8 +422,7 @@ private Q_SLOTS:
         QCOMPARE(resultados(), QStringList({"20", "g", "", ""}));
         teclear(control("ComboVolumen"), QString());
         QCOMPARE(resultados(), QStringList({"", "", "", ""}));
-        QTest::keyClick(w, Qt::Key_Backspace);
-        EntregarTeclas();
+        PulsarTecla(f, Qt::Key_Backspace);
         QCOMPARE(resultados(), QStringList({"20", "g", "", ""}));
         QCOMPARE(registro.textos(), QStringList());
 

@@ -1,7 +1,6 @@
 #include "ventanas_prueba.h"
 
 #include "platform/Controles.h"
-#include "platform/Fuentes.h"
 #include "platform/Mensajes.h"
 #include "platform/RichTextBox.h"
 #include "tools/Conversiones.h"
@@ -48,11 +47,7 @@ class TestEcCuadratica : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QApplication::setQuitOnLastWindowClosed(false);
-        SustituirFuentes();
-    }
+    void initTestCase() { PrepararPruebas(); }
 
     void init() { QVERIFY((f = AbrirVentana<FormEcCuadratica>())); }
     void cleanup() { CerrarVentana<FormEcCuadratica>(); }

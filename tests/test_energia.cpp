@@ -1,7 +1,6 @@
 #include "ventanas_prueba.h"
 
 #include "platform/Controles.h"
-#include "platform/Fuentes.h"
 #include "platform/RichTextBox.h"
 #include "tools/FormEnergia.h"
 
@@ -19,11 +18,7 @@ class TestEnergia : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QApplication::setQuitOnLastWindowClosed(false);
-        SustituirFuentes();
-    }
+    void initTestCase() { PrepararPruebas(); }
 
     void init() { QVERIFY((f = AbrirVentana<FormEnergia>())); }
     void cleanup() { CerrarVentana<FormEnergia>(); }

@@ -1,7 +1,6 @@
 #include "ventanas_prueba.h"
 
 #include "platform/Controles.h"
-#include "platform/Fuentes.h"
 #include "platform/RichTextBox.h"
 #include "tools/FormPresion.h"
 
@@ -26,11 +25,7 @@ class TestPresion : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QApplication::setQuitOnLastWindowClosed(false);
-        SustituirFuentes();
-    }
+    void initTestCase() { PrepararPruebas(); }
 
     void init() { QVERIFY((f = AbrirVentana<FormPresion>())); }
     void cleanup() { CerrarVentana<FormPresion>(); }

@@ -1,8 +1,9 @@
 // The reaction yield calculator: the yield by case, and its window driven by keys and clicks.
 
+#include "ventanas_prueba.h"
+
 #include "calculators/CalculoRendimiento.h"
 #include "calculators/FormRendimiento.h"
-#include "platform/Fuentes.h"
 #include "platform/Mensajes.h"
 #include "platform/RichTextBox.h"
 #include "platform/Teclado.h"
@@ -26,10 +27,7 @@ class TestRendimiento : public QObject
     template <class T = QWidget>
     T *control(const QString &nombre) const
     {
-        T *c = f->findChild<T *>(nombre);
-        if (!c)
-            qFatal("no control %s", qPrintable(nombre));
-        return c;
+        return Control<T>(f, nombre);
     }
 
     QString texto(const QString &nombre) const
@@ -41,14 +39,11 @@ class TestRendimiento : public QObject
         return control<QLabel>(nombre)->text();
     }
 
-    QString foco() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
+    static QString foco() { return NombreDelFoco(); }
 
-    void clic(QWidget *c)
+    static void clic(QWidget *c)
     {
-        QTest::mouseClick(w, Qt::LeftButton, {}, c->mapTo(f, c->rect().center()));
+        Pulsar(c);
         EntregarTeclas();
     }
 
@@ -56,10 +51,7 @@ class TestRendimiento : public QObject
     {
         clic(control(nombre));
         QTest::keyClick(w, Qt::Key_End);
-        for (QChar t : teclas) {
-            QTest::keyClick(w, t.toLatin1());
-            EntregarTeclas();
-        }
+        TeclearEnFoco(f, teclas);
     }
 
     // Fills the six inputs by keys, after emptying them.
@@ -80,11 +72,7 @@ class TestRendimiento : public QObject
     QPushButton *calcular() const { return control<QPushButton>(QStringLiteral("cbCalcular")); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QApplication::setQuitOnLastWindowClosed(false);
-        SustituirFuentes();
-    }
+    void initTestCase() { PrepararPruebas(); }
 
     void calculo_data()
     {
@@ -130,17 +118,13 @@ private Q_SLOTS:
 
     void init()
     {
-        f = FormRendimiento::Mostrar();
-        QVERIFY(QTest::qWaitForWindowExposed(f));
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY((f = AbrirVentana<FormRendimiento>()));
         w = f->windowHandle();
     }
 
     void cleanup()
     {
-        FormRendimiento::Descargar();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CerrarVentana<FormRendimiento>();
         QVERIFY(!FormRendimiento::Instancia());
     }
 

@@ -1,7 +1,6 @@
 #include "ventanas_prueba.h"
 
 #include "platform/Controles.h"
-#include "platform/Fuentes.h"
 #include "platform/Mensajes.h"
 #include "platform/RichTextBox.h"
 #include "tools/FormTemperatura.h"
@@ -17,11 +16,7 @@ class TestTemperatura : public QObject
     static QStringList ceroAbsoluto() { return {"0", "-273,15", "-459,67"}; }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QApplication::setQuitOnLastWindowClosed(false);
-        SustituirFuentes();
-    }
+    void initTestCase() { PrepararPruebas(); }
 
     void init() { QVERIFY((f = AbrirVentana<FormTemperatura>())); }
     void cleanup() { CerrarVentana<FormTemperatura>(); }

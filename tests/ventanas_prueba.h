@@ -2,12 +2,21 @@
 
 // Opening, closing and typing into a window through its window handle, as a user does.
 
+#include "platform/Fuentes.h"
 #include "platform/Teclado.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+
+// For initTestCase: windows may close without ending the test, and text is measured in
+// the substitute fonts.
+inline void PrepararPruebas()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    SustituirFuentes();
+}
 
 // Shows the window and waits until it has the keyboard; nullptr when it never gets it.
 template <class Form>
@@ -27,6 +36,22 @@ void CerrarVentana()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The control of the window with that design name; the test ends when there is none.
+template <class T = QWidget>
+T *Control(const QWidget *ventana, const QString &nombre)
+{
+    T *c = ventana->findChild<T *>(nombre);
+    if (!c)
+        qFatal("no control %s", qPrintable(nombre));
+    return c;
+}
+
+// The design name of the control with the focus; empty when none has it.
+inline QString NombreDelFoco()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
 // One press and release of a key in the focused control, then the keys the filter sent.
 inline void PulsarTecla(QWidget *ventana, Qt::Key tecla)
 {
@@ -34,21 +59,27 @@ inline void PulsarTecla(QWidget *ventana, Qt::Key tecla)
     EntregarTeclas();
 }
 
-// Puts the focus in caja and types texto there; TeclaRetroceso and TeclaIntro stand for
-// Backspace and Enter.
-inline void Teclear(QWidget *caja, const QString &texto)
+// Types texto into the focused control of the window, each key followed by the keys it
+// sent; TeclaRetroceso and TeclaIntro stand for Backspace and Enter.
+inline void TeclearEnFoco(QWidget *ventana, const QString &texto)
 {
-    caja->setFocus(Qt::OtherFocusReason);
     for (QChar c : texto) {
         if (c == TeclaRetroceso)
-            PulsarTecla(caja->window(), Qt::Key_Backspace);
+            PulsarTecla(ventana, Qt::Key_Backspace);
         else if (c == TeclaIntro)
-            PulsarTecla(caja->window(), Qt::Key_Return);
+            PulsarTecla(ventana, Qt::Key_Return);
         else {
-            QTest::keyClick(caja->window()->windowHandle(), c.toLatin1());
+            QTest::keyClick(ventana->windowHandle(), c.toLatin1());
             EntregarTeclas();
         }
     }
+}
+
+// Puts the focus in caja and types texto there.
+inline void Teclear(QWidget *caja, const QString &texto)
+{
+    caja->setFocus(Qt::OtherFocusReason);
+    TeclearEnFoco(caja->window(), texto);
 }
 
 // A click in the middle of a control.

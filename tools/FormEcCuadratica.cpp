@@ -10,7 +10,6 @@
 #include "platform/PanelInformacion.h"
 #include "platform/RichTextBox.h"
 #include "platform/Teclado.h"
-#include "tools/ControlesHerramientas.h"
 #include "tools/Conversiones.h"
 #include "tools/EcuacionCuadratica.h"
 
@@ -68,14 +67,18 @@ FormEcCuadratica::FormEcCuadratica()
     for (Etiqueta *e : {Label1, Label8, Label7})
         e->setVisible(false);
 
-    Calcular = BotonImagen(this, QStringLiteral("Calcular"), {4680, 120, 735, 615}, QStringLiteral(":/resources/boton_calcular.png"));
-    Borrar = BotonImagen(this, QStringLiteral("Borrar"), {5670, 120, 735, 615}, QStringLiteral(":/resources/boton_borrar.png"));
-    Informacion = BotonImagen(this, QStringLiteral("Información"), {6660, 120, 735, 615}, QStringLiteral(":/resources/boton_informacion.png"));
+    Calcular = BotonConImagen(this, QStringLiteral("Calcular"), {4680, 120, 735, 615},
+                              QStringLiteral(":/resources/boton_calcular.png"), QStringLiteral("Calcular"));
+    Borrar = BotonConImagen(this, QStringLiteral("Borrar"), {5670, 120, 735, 615},
+                            QStringLiteral(":/resources/boton_borrar.png"), QStringLiteral("Borrar"));
+    Informacion = BotonConImagen(this, QStringLiteral("Información"), {6660, 120, 735, 615},
+                                 QStringLiteral(":/resources/boton_informacion.png"), QStringLiteral("Información"));
     setTabOrder(Textc, Informacion);
     setTabOrder(Informacion, Calcular);
     setTabOrder(Calcular, Borrar);
 
-    RichTextBox1 = PanelAyuda(this, QStringLiteral("RichTextBox1"), {120, 960, 7335, 2355}, QStringLiteral(":/Textos/TextoEcCuadratica.rtf"));
+    RichTextBox1 = PanelInformacion::Crear(this, QStringLiteral("RichTextBox1"), {120, 960, 7335, 2355},
+                                           QStringLiteral(":/Textos/TextoEcCuadratica.rtf"));
     PonerFondo(RichTextBox1, fondo);
     RichTextBox1->SetScrollBars(true);
 

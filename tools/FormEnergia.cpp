@@ -8,7 +8,6 @@
 #include "platform/Fuentes.h"
 #include "platform/PanelInformacion.h"
 #include "platform/RichTextBox.h"
-#include "tools/ControlesHerramientas.h"
 #include "tools/Conversiones.h"
 
 #include <QIcon>
@@ -61,9 +60,11 @@ FormEnergia::FormEnergia()
     TextCalMol = caja(QStringLiteral("TextCalMol"), {4800, 1740, 1515, 375});
     Label5 = etiqueta(QStringLiteral("Label5"), {6420, 1860, 975, 255}, QStringLiteral("kcal/mol"));
 
-    Informacion = BotonImagen(this, QStringLiteral("Información"), {6660, 180, 660, 660}, QStringLiteral(":/resources/boton_informacion.png"));
+    Informacion = BotonConImagen(this, QStringLiteral("Información"), {6660, 180, 660, 660},
+                                 QStringLiteral(":/resources/boton_informacion.png"), QStringLiteral("Información"));
 
-    RichTextBox1 = PanelAyuda(this, QStringLiteral("RichTextBox1"), {1080, 600, 5475, 1215}, QStringLiteral(":/Textos/TextoEnergia.rtf"));
+    RichTextBox1 = PanelInformacion::Crear(this, QStringLiteral("RichTextBox1"), {1080, 600, 5475, 1215},
+                                           QStringLiteral(":/Textos/TextoEnergia.rtf"));
 
     connect(Informacion, &Boton::Click, this, &FormEnergia::Informacion_Click);
     connect(Eventos(TextJ), &EventosTexto::KeyPress, this, &FormEnergia::TextJ_KeyPress);

@@ -8,7 +8,6 @@
 #include "platform/Fuentes.h"
 #include "platform/PanelInformacion.h"
 #include "platform/RichTextBox.h"
-#include "tools/ControlesHerramientas.h"
 
 #include <QIcon>
 
@@ -63,9 +62,11 @@ FormPresion::FormPresion()
     Label8 = etiqueta(QStringLiteral("Label8"), {5760, 1500, 675, 315}, QStringLiteral("kg/cm"), fuente);
     Label9 = etiqueta(QStringLiteral("Label9"), {6420, 1440, 135, 255}, QStringLiteral("2"), fuenteExponente);
 
-    Informacion = BotonImagen(this, QStringLiteral("Información"), {6960, 60, 675, 615}, QStringLiteral(":/resources/boton_informacion.png"));
+    Informacion = BotonConImagen(this, QStringLiteral("Información"), {6960, 60, 675, 615},
+                                 QStringLiteral(":/resources/boton_informacion.png"), QStringLiteral("Información"));
 
-    RichTextBox1 = PanelAyuda(this, QStringLiteral("RichTextBox1"), {720, 180, 5775, 1995}, QStringLiteral(":/Textos/TextoPresion.rtf"));
+    RichTextBox1 = PanelInformacion::Crear(this, QStringLiteral("RichTextBox1"), {720, 180, 5775, 1995},
+                                           QStringLiteral(":/Textos/TextoPresion.rtf"));
 
     casillas = {{TextAtm, Unidad::Atmosfera}, {TextHg, Unidad::MmHg},    {TextBar, Unidad::Bar},
                 {TextPa, Unidad::Pascal},     {TextDina, Unidad::DinaCm2}, {TextKg, Unidad::KgCm2}};

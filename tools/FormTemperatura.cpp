@@ -9,7 +9,6 @@
 #include "platform/Mensajes.h"
 #include "platform/PanelInformacion.h"
 #include "platform/RichTextBox.h"
-#include "tools/ControlesHerramientas.h"
 #include "tools/Conversiones.h"
 
 #include <QIcon>
@@ -66,9 +65,11 @@ FormTemperatura::FormTemperatura()
     TextF = caja(QStringLiteral("TextF"), {6660, 660, 1755, 375});
     LabelF3 = etiqueta(QStringLiteral("LabelF3"), {8400, 660, 495, 375}, QStringLiteral("°F"), fuenteUnidad);
 
-    Informacion = BotonImagen(this, QStringLiteral("Información"), {9420, 120, 735, 615}, QStringLiteral(":/resources/boton_informacion.png"));
+    Informacion = BotonConImagen(this, QStringLiteral("Información"), {9420, 120, 735, 615},
+                                 QStringLiteral(":/resources/boton_informacion.png"), QStringLiteral("Información"));
 
-    RTBinformacion = PanelAyuda(this, QStringLiteral("RTBinformacion"), {600, 0, 8715, 1875}, QStringLiteral(":/Textos/TextoTemperatura.rtf"));
+    RTBinformacion = PanelInformacion::Crear(this, QStringLiteral("RTBinformacion"), {600, 0, 8715, 1875},
+                                             QStringLiteral(":/Textos/TextoTemperatura.rtf"));
     RTBinformacion->SetScrollBars(true);
 
     connect(Informacion, &Boton::Click, this, &FormTemperatura::Informacion_Click);
