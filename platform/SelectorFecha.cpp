@@ -14,6 +14,8 @@ SelectorFecha::SelectorFecha(QWidget *contenedor, const QString &nombre, const S
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
     setCalendarPopup(true);
+    // A narrow arrow leaves the whole date in view.
+    setStyleSheet(QStringLiteral("QDateEdit { padding: 0px; } QDateEdit::drop-down { width: 13px; }"));
     calendarWidget()->setLocale(locale());
     calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     connect(this, &QDateEdit::dateChanged, this, [this] {
