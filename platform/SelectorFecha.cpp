@@ -3,6 +3,9 @@
 #include "platform/Ventana.h"
 
 #include <QCalendarWidget>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 SelectorFecha::SelectorFecha(QWidget *contenedor, const QString &nombre, const Sitio &sitio)
     : QDateEdit(AreaDe(contenedor)), hora(0, 0)
@@ -40,4 +43,19 @@ void SelectorFecha::setValue(const QDateTime &valor)
 bool SelectorFecha::focusNextPrevChild(bool siguiente)
 {
     return QWidget::focusNextPrevChild(siguiente);
+}
+
+void SelectorFecha::mousePressEvent(QMouseEvent *evento)
+{
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(this);
+    opcion.editable = true;
+    const QStyle::SubControl parte =
+        style()->hitTestComplexControl(QStyle::CC_ComboBox, &opcion, evento->position().toPoint(), this);
+    if (parte == QStyle::SC_ComboBoxArrow) {
+        QDateEdit::mousePressEvent(evento);
+        return;
+    }
+    evento->accept();
+    setFocus(Qt::MouseFocusReason);
 }

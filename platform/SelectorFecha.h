@@ -24,6 +24,9 @@ Q_SIGNALS:
 protected:
     // Tab leaves the picker; the arrow keys move between day, month and year.
     bool focusNextPrevChild(bool siguiente) override;
+    // Only the arrow opens the calendar; elsewhere a press just takes the focus
+    // (the spin box would read the text field as its down arrow).
+    void mousePressEvent(QMouseEvent *evento) override;
 
 private:
     QTime hora;

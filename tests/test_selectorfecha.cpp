@@ -87,6 +87,7 @@ private Q_SLOTS:
     void clicEnElTexto()
     {
         QSignalSpy cambios(selector, &SelectorFecha::Change);
+        clic(QPoint(1, 1));
         clic(QPoint(8, selector->height() / 2));
         clic(QPoint(30, selector->height() / 2));
         QCOMPARE(cambios.count(), 0);
