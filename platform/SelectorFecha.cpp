@@ -1,0 +1,61 @@
+#include "platform/SelectorFecha.h"
+
+#include "platform/Ventana.h"
+
+#include <QCalendarWidget>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+SelectorFecha::SelectorFecha(QWidget *contenedor, const QString &nombre, const Sitio &sitio)
+    : QDateEdit(AreaDe(contenedor)), hora(0, 0)
+{
+    setObjectName(nombre);
+    setGeometry(sitio.enPixeles());
+    setAttribute(Qt::WA_NoMousePropagation);
+    setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+    setCalendarPopup(true);
+    // A narrow arrow leaves the whole date in view.
+    setStyleSheet(QStringLiteral("QDateEdit { padding: 0px; } QDateEdit::drop-down { width: 13px; }"));
+    calendarWidget()->setLocale(locale());
+    calendarWidget()->setFirstDayOfWeek(Qt::Monday);
+    connect(this, &QDateEdit::dateChanged, this, [this] {
+        if (!escribiendo)
+            Q_EMIT Change();
+    });
+}
+
+QDateTime SelectorFecha::value() const
+{
+    return QDateTime(date(), hora);
+}
+
+void SelectorFecha::setValue(const QDateTime &valor)
+{
+    escribiendo = true;
+    hora = valor.time();
+    setDate(valor.date());
+    escribiendo = false;
+}
+
+bool SelectorFecha::focusNextPrevChild(bool siguiente)
+{
+    return QWidget::focusNextPrevChild(siguiente);
+}
+
+void SelectorFecha::mousePressEvent(QMouseEvent *evento)
+{
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(this);
+    opcion.editable = true;
+    const QStyle::SubControl parte =
+        style()->hitTestComplexControl(QStyle::CC_ComboBox, &opcion, evento->position().toPoint(), this);
+    if (parte == QStyle::SC_ComboBoxArrow) {
+        QDateEdit::mousePressEvent(evento);
+        return;
+    }
+    evento->accept();
+    setFocus(Qt::MouseFocusReason);
+}
