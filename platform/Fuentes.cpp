@@ -13,6 +13,8 @@ void SustituirFuentes()
         {"Times New Roman", "Liberation Serif"},
         {"Comic Sans MS", "Comic Neue"},
         {"Matisse ITC", "Dancing Script"},
+        // The RTF reader turns Symbol letters into Unicode Greek, which this one has.
+        {"Symbol", "DejaVu Sans"},
     };
     for (const Sustituto &s : sustitutos) {
         const QString diseno = QString::fromLatin1(s.diseno);

@@ -21,6 +21,7 @@ private Q_SLOTS:
         QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
         QTest::newRow("Comic Sans MS") << "Comic Sans MS" << "Comic Neue";
         QTest::newRow("Matisse ITC") << "Matisse ITC" << "Dancing Script";
+        QTest::newRow("Symbol") << "Symbol" << "DejaVu Sans";
     }
 
     void familiaInstalada()
