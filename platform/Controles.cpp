@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
@@ -328,4 +329,15 @@ void Temporizador::actualizar()
         reloj.start(ms);
     else
         reloj.stop();
+}
+
+void AnchoParaSusPalabras(Etiqueta *etiqueta)
+{
+    const QFontMetrics medidas(etiqueta->font());
+    int ancho = etiqueta->width();
+    for (const QString &palabra : etiqueta->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        ancho = qMax(ancho, medidas.horizontalAdvance(palabra));
+    const int crecer = ancho - etiqueta->width();
+    if (crecer > 0)
+        etiqueta->setGeometry(etiqueta->geometry().adjusted(-(crecer / 2), 0, crecer - crecer / 2, 0));
 }

@@ -227,3 +227,7 @@ private:
     int ms = 0;
     bool habilitado = true;
 };
+
+// Widens a wrapping label about its centre until its widest word shows whole: the
+// stand-in fonts draw some captions a pixel or two wider than the design's label.
+void AnchoParaSusPalabras(Etiqueta *etiqueta);

@@ -90,7 +90,9 @@ void VentanaPuzle::construir(const DisenoPuzle &d)
             if (r.filaF)
                 EtiquetaBlanca(this, r.nombre, r.sitio, r.texto, Fuente(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignLeft);
             else
-                EtiquetaBlanca(this, r.nombre, r.sitio, r.texto, Fuente(QStringLiteral("Times New Roman"), 9.75, true), Qt::AlignHCenter);
+                AnchoParaSusPalabras(EtiquetaBlanca(this, r.nombre, r.sitio, r.texto,
+                                                    Fuente(QStringLiteral("Times New Roman"), 9.75, true),
+                                                    Qt::AlignHCenter));
         }
     };
     ponerRotulos(false);

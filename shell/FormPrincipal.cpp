@@ -104,19 +104,6 @@ Etiqueta *CrearRotulo(Ventana *ventana, const Rotulo &rotulo, const QFont &fuent
     return etiqueta;
 }
 
-// Widens a heading about its centre until its widest word shows whole: the stand-in fonts
-// draw some older group names a pixel wider than the design's label.
-void AnchoParaSusPalabras(Etiqueta *etiqueta)
-{
-    const QFontMetrics medidas(etiqueta->font());
-    int ancho = etiqueta->width();
-    for (const QString &palabra : etiqueta->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        ancho = qMax(ancho, medidas.horizontalAdvance(palabra));
-    const int crecer = ancho - etiqueta->width();
-    if (crecer > 0)
-        etiqueta->setGeometry(etiqueta->geometry().adjusted(-(crecer / 2), 0, crecer - crecer / 2, 0));
-}
-
 } // namespace
 
 FormPrincipal::FormPrincipal()
