@@ -2,8 +2,8 @@
 
 #include "chem/Calculos.h"
 #include "platform/Colores.h"
+#include "shell/TablaElementos.h"
 
-#include <QSet>
 
 namespace {
 
@@ -153,60 +153,53 @@ DisenoPuzle Construir75()
 
 } // namespace
 
+namespace {
+
+// The element of the main table with this symbol, or nullptr.
+const Elemento *ElementoDe(const QString &simbolo)
+{
+    for (const Elemento &e : TablaElementos()) {
+        if (simbolo == QLatin1String(e.simbolo))
+            return &e;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 PosicionTabla PosicionEnTabla(int32_t z)
 {
-    if (z == 1)
-        return {1, 1};
-    if (z == 2)
-        return {18, 1};
-    if (z >= 3 && z <= 4)
-        return {z - 2, 2};
-    if (z >= 5 && z <= 10)
-        return {z + 8, 2};
-    if (z >= 11 && z <= 12)
-        return {z - 10, 3};
-    if (z >= 13 && z <= 18)
-        return {z, 3};
-    if (z >= 19 && z <= 36)
-        return {z - 18, 4};
-    if (z >= 37 && z <= 54)
-        return {z - 36, 5};
-    if (z >= 55 && z <= 57)
-        return {z - 54, 6};
-    if (z >= 58 && z <= 71)
-        return {z - 57, 8};
-    if (z >= 72 && z <= 86)
-        return {z - 68, 6};
-    if (z >= 87 && z <= 89)
-        return {z - 86, 7};
-    if (z >= 90 && z <= 103)
-        return {z - 89, 9};
-    if (z >= 104 && z <= 109)
-        return {z - 100, 7};
-    return {};
+    if (z < 1 || z > static_cast<int32_t>(TablaElementos().size()))
+        return {};
+    const Elemento &e = TablaElementos()[z - 1];
+    return {e.columna, e.fila};
 }
 
 QString NombreSimbolo(const QString &simbolo)
 {
+    // The puzzles name iodine's label in full; the other names are the main window's.
     if (simbolo == u"I")
         return QStringLiteral("Yodo");
-    static const QSet<QString> conT = {QStringLiteral("Y"), QStringLiteral("In"), QStringLiteral("Tl"),
-                                       QStringLiteral("As"), QStringLiteral("Th"), QStringLiteral("Tb")};
-    return conT.contains(simbolo) ? QLatin1Char('T') + simbolo : simbolo;
+    const Elemento *e = ElementoDe(simbolo);
+    return e ? e->textoCelda() : simbolo;
 }
 
 QColor ColorEstadoFisico(const QString &simbolo)
 {
-    static const QSet<QString> gases = {"H", "He", "N", "O", "F", "Ne", "Cl", "Ar", "Kr", "Xe", "Rn"};
-    static const QSet<QString> liquidos = {"Ga", "Br", "Cs", "Hg", "Fr"};
-    static const QSet<QString> sinteticos = {"Tc", "Pm", "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm",
-                                             "Md", "No", "Lr", "Rf", "Db", "Sg", "Bh", "Hs", "Mt", "Mn"};
-    if (gases.contains(simbolo))
+    const Elemento *e = ElementoDe(simbolo);
+    const EstadoFisico estado = simbolo == u"Mn" ? EstadoFisico::Sintetico
+                                : e          ? e->estado
+                                             : EstadoFisico::Solido;
+    switch (estado) {
+    case EstadoFisico::Gas:
         return ColorDiseno(0x00000080);
-    if (liquidos.contains(simbolo))
+    case EstadoFisico::Liquido:
         return ColorDiseno(0x00800000);
-    if (sinteticos.contains(simbolo))
+    case EstadoFisico::Sintetico:
         return ColorDiseno(0x00404040);
+    case EstadoFisico::Solido:
+        break;
+    }
     return ColorDiseno(0x00000000);
 }
 
