@@ -68,9 +68,8 @@ FormDecay::FormDecay()
     TextPeriodo->setAlignment(Qt::AlignHCenter);
     ComboTiempo = new Combo(this, QStringLiteral("ComboTiempo"), {6360, 360, 1095, 375});
     ComboTiempo->setText(QStringLiteral("horas"));
-    Informacion = new Boton(this, QStringLiteral("Información"), {9000, 120, 615, 615});
-    Informacion->ponerImagen(QPixmap(QStringLiteral(":/resources/boton_informacion.png")));
-    Informacion->setToolTip(QStringLiteral("Información"));
+    Informacion = BotonConImagen(this, QStringLiteral("Información"), {9000, 120, 615, 615},
+                                 QStringLiteral(":/resources/boton_informacion.png"), QStringLiteral("Información"));
     Informacion->setFont(Fuente(QStringLiteral("MS Sans Serif"), 8.25));
 
     DTPicker1 = new SelectorFecha(this, QStringLiteral("DTPicker1"), {1200, 1440, 1455, 375});
@@ -126,14 +125,11 @@ FormDecay::FormDecay()
     for (CajaTexto *caja : {TextHora1, TextMin1, TextAct1, TextHora2, TextMin2})
         caja->setAlignment(Qt::AlignHCenter);
 
-    RichTextBox1 = new RichTextBox(area());
-    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    RichTextBox1->setGeometry(Sitio{300, 960, 9255, 3675}.enPixeles());
+    RichTextBox1 = PanelInformacion::Crear(this, QStringLiteral("RichTextBox1"), {300, 960, 9255, 3675},
+                                           QStringLiteral(":/Textos/TextoDecay.rtf"));
     PonerFondo(RichTextBox1, fondo);
     RichTextBox1->SetLocked(true);
     RichTextBox1->SetScrollBars(true);
-    RichTextBox1->LoadFile(QStringLiteral(":/Textos/TextoDecay.rtf"));
-    PanelInformacion::Preparar(RichTextBox1);
 
     QWidget *orden[] = {ComboRadionucl, TextPeriodo, ComboTiempo, DTPicker1, TextHora1, TextMin1,
                         TextAct1, ComboUnidades, DTPicker2, TextHora2, TextMin2, Informacion};
