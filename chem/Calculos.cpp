@@ -107,7 +107,9 @@ double Redondeo(const double &x, const int16_t &n)
     // Where the scaled value leaves the doubles, x is already whole at that size.
     if (p == 0 || !std::isfinite(p) || !std::isfinite(v))
         return x;
-    return std::trunc(v) / p;
+    // Dividing by a tiny power of ten can still overflow.
+    const double r = std::trunc(v) / p;
+    return std::isfinite(r) ? r : x;
 }
 
 QString SimboloElemento(const int32_t &z)

@@ -17,8 +17,8 @@ using TextoNumerico::Leer;
 
 // Kr-81m, the one list item of a half-life in seconds (13,1 s), is given in minutes.
 const Radionuclido Tabla[] = {
-    {"Ac-227", "22", "años", 192720},      {"Ag-111", "433", "años", 3793080},
-    {"Am-241", "7,5", "días", 180},        {"Au-198", "64,68", "horas", 64.68},
+    {"Ac-227", "22", "años", 192720},      {"Ag-111", "7,5", "días", 180},
+    {"Am-241", "433", "años", 3793080},    {"Au-198", "64,68", "horas", 64.68},
     {"Ba-131", "12", "días", 288},         {"Ba-133", "10,8", "años", 94608},
     {"C-11", "20,3", "min.", 0.33833},     {"C-14", "5730", "años", 50194800},
     {"Ca-45", "163", "días", 3912},        {"Ca-47", "4,54", "días", 108.97},
@@ -283,12 +283,13 @@ PasoActividad PasarActividad(const QString &actividad, int paso, bool subir)
 {
     using Tipo = PasoActividad::Tipo;
     const double v = Leer(actividad);
+    // A step never leaves the box's range, fractions included.
     if (subir) {
-        if (paso == 1 ? v >= ValorMaximo : v > ValorMaximo - paso)
+        if (v + paso > ValorMaximo)
             return {Tipo::Maximo, {}};
         return {Tipo::Escribir, Escribir(v + paso)};
     }
-    if (paso == 1 ? v > 0 : v >= paso)
+    if (v - paso >= 0)
         return {Tipo::Escribir, Escribir(v - paso)};
     return {Tipo::Nada, {}};
 }

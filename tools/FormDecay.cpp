@@ -186,8 +186,10 @@ Etiqueta *FormDecay::etiqueta(QWidget *contenedor, const QString &nombre, const 
 
 void FormDecay::Form_Load()
 {
-    DTPicker1->setValue(Ahora());
-    DTPicker2->setValue(Ahora());
+    // One reading of the clock, so that both dates start at the same moment.
+    const QDateTime ahora = Ahora();
+    DTPicker1->setValue(ahora);
+    DTPicker2->setValue(ahora);
     Llenar(ComboUnidades, CalculoDecay::UnidadesActividad());
     ComboUnidades->setListIndex(0);
     Llenar(ComboTiempo, CalculoDecay::UnidadesTiempo());
