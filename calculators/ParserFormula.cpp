@@ -90,6 +90,11 @@ AnalisisFormula Analizar(const QString &formula)
     return analisis;
 }
 
+Aviso AvisoFormulaIncorrecta()
+{
+    return {TipoAviso::MensajeError, QStringLiteral("Fórmula incorrecta.")};
+}
+
 SalidaFormula AvisoDe(VentanaFormula ventana, EstadoFormula estado)
 {
     const Aviso empiezaPorNumero{TipoAviso::MensajeError,
@@ -112,7 +117,7 @@ SalidaFormula AvisoDe(VentanaFormula ventana, EstadoFormula estado)
     case EstadoFormula::SimboloDesconocido:
         salida.foco = true;
         if (ventana == VentanaFormula::CalculadoraMolar)
-            salida.aviso = {TipoAviso::MensajeError, QStringLiteral("Fórmula incorrecta.")};
+            salida.aviso = AvisoFormulaIncorrecta();
         else if (ventana == VentanaFormula::Disoluciones)
             salida.aviso = {TipoAviso::MensajeSimple, correcta};
         break;

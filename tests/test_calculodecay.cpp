@@ -374,6 +374,32 @@ private Q_SLOTS:
         QTEST(r.tipo, "tipo");
         QTEST(r.texto, "nueva");
     }
+
+    // The limit of the activity and half-life boxes; a text that is no number is never tested.
+    void comprobarMaximo_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("rechazado");
+        QTest::newRow("999999") << "999999" << false;
+        QTest::newRow("999999,5") << "999999,5" << true;
+        QTest::newRow("1000000") << "1000000" << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("vacía") << "" << false;
+        QTest::newRow("coma") << "," << false;
+    }
+
+    void comprobarMaximo()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, rechazado);
+        const Aviso aviso = ComprobarMaximo(texto);
+        QCOMPARE(bool(aviso), rechazado);
+        if (rechazado) {
+            QCOMPARE(aviso.tipo, TipoAviso::MensajeError);
+            QCOMPARE(aviso.texto, QStringLiteral("Valor máximo 999999."));
+            QCOMPARE(PasarActividad(texto, 1, true).aviso.texto, aviso.texto);
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(TestCalculoDecay)
