@@ -1,135 +1,203 @@
 #include "platform/Sonido.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
-#include <QMediaDevices>
-#include <QtEndian>
+#include <QFileInfo>
+#include <QSet>
+#include <QTimer>
+
+#include <pulse/simple.h>
+#include <sndfile.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace {
 
-// Files larger than this are not read (a minute of CD-quality stereo is about 10 MB).
-constexpr qint64 TamanoMaximo = 64 * 1024 * 1024;
+// Past the sound's own length, the time the server may take to start and finish it.
+constexpr std::chrono::seconds MargenEspera(2);
+
+// The server's buffer: what still plays once a stop is asked for.
+constexpr pa_usec_t MicrosegundosEnServidor = 250000;
+
+bool EsOnda(int formato)
+{
+    const int contenedor = formato & SF_FORMAT_TYPEMASK;
+    return contenedor == SF_FORMAT_WAV || contenedor == SF_FORMAT_WAVEX || contenedor == SF_FORMAT_RF64;
+}
+
+// Decodes the wave and writes it to the server, a twentieth of a second at a time so that
+// a stop is heard soon; returns when the server has played it all, or at the first fault.
+void Sonar(Onda &onda, const std::atomic<bool> &parar)
+{
+    if (onda.canales() > int(PA_CHANNELS_MAX))
+        return;
+    pa_sample_spec formato;
+    formato.format = PA_SAMPLE_FLOAT32NE;
+    formato.rate = uint32_t(onda.frecuencia());
+    formato.channels = uint8_t(onda.canales());
+    if (!pa_sample_spec_valid(&formato))
+        return;
+    pa_channel_map mapa;
+    pa_channel_map_init_extend(&mapa, formato.channels, PA_CHANNEL_MAP_WAVEEX);
+    const uint32_t porDefecto = uint32_t(-1);
+    const pa_buffer_attr bufer{porDefecto, uint32_t(pa_usec_to_bytes(MicrosegundosEnServidor, &formato)),
+                               porDefecto, porDefecto, porDefecto};
+    const QByteArray nombre = QFileInfo(onda.archivo()).fileName().toUtf8();
+    const std::unique_ptr<pa_simple, decltype(&pa_simple_free)> salida(
+        pa_simple_new(nullptr, "Borvanta", PA_STREAM_PLAYBACK, nullptr, nombre.constData(), &formato, &mapa,
+                      &bufer, nullptr),
+        &pa_simple_free);
+    if (!salida)
+        return;
+
+    const qint64 porBloque = qMax(1, onda.frecuencia() / 20);
+    std::vector<float> bloque(size_t(porBloque) * size_t(onda.canales()));
+    while (!parar) {
+        const qint64 leidos = onda.leer(bloque.data(), porBloque);
+        if (leidos == 0) {
+            pa_simple_drain(salida.get(), nullptr);
+            return;
+        }
+        if (pa_simple_write(salida.get(), bloque.data(), size_t(leidos) * size_t(onda.canales()) * sizeof(float),
+                            nullptr) < 0)
+            return;
+    }
+}
+
+// A sound of the loudspeaker, decoded and played on its own thread; it deletes itself
+// once the thread is done.
+class SonidoEnAltavoz final : public Reproduccion
+{
+public:
+    explicit SonidoEnAltavoz(std::unique_ptr<Onda> onda)
+    {
+        Sonando().insert(this);
+        hilo = std::thread([this, onda = std::move(onda)] {
+            Sonar(*onda, parar);
+            QMetaObject::invokeMethod(this, [this] {
+                Q_EMIT terminada();
+                deleteLater();
+            }, Qt::QueuedConnection);
+        });
+    }
+
+    ~SonidoEnAltavoz() override
+    {
+        parar = true;
+        hilo.join();
+        Sonando().remove(this);
+    }
+
+    // Stops the sounds still playing; the application calls it as it ends.
+    static void DetenerTodos()
+    {
+        while (!Sonando().isEmpty())
+            delete *Sonando().begin();
+    }
+
+private:
+    static QSet<SonidoEnAltavoz *> &Sonando()
+    {
+        static QSet<SonidoEnAltavoz *> sonando;
+        return sonando;
+    }
+
+    std::atomic<bool> parar{false};
+    std::thread hilo;
+};
+
+// Refuses the closing of every window while it lives.
+class SinCierres : public QObject
+{
+public:
+    SinCierres() { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::Close)
+            return false;
+        evento->ignore();
+        return true;
+    }
+};
 
 ReproductorSonido &Reproductor()
 {
-    static ReproductorSonido reproductor;
+    static ReproductorSonido reproductor = Altavoz;
     return reproductor;
-}
-
-quint32 Palabra32(const char *p)
-{
-    return qFromLittleEndian<quint32>(p);
-}
-
-quint16 Palabra16(const char *p)
-{
-    return qFromLittleEndian<quint16>(p);
-}
-
-QAudioFormat FormatoDe(const OndaPcm &onda)
-{
-    QAudioFormat formato;
-    formato.setSampleRate(onda.frecuencia);
-    formato.setChannelCount(onda.canales);
-    if (onda.flotante)
-        formato.setSampleFormat(QAudioFormat::Float);
-    else if (onda.bits == 8)
-        formato.setSampleFormat(QAudioFormat::UInt8);
-    else if (onda.bits == 16)
-        formato.setSampleFormat(QAudioFormat::Int16);
-    else
-        formato.setSampleFormat(QAudioFormat::Int32);
-    return formato;
-}
-
-// The sink plays from its own buffer and deletes itself when the samples run out or the
-// device fails.
-void ReproducirEnAltavoz(const OndaPcm &onda)
-{
-    const QAudioDevice salida = QMediaDevices::defaultAudioOutput();
-    const QAudioFormat formato = FormatoDe(onda);
-    if (salida.isNull() || !salida.isFormatSupported(formato))
-        return;
-    auto *sumidero = new QAudioSink(salida, formato, QCoreApplication::instance());
-    auto *fuente = new QBuffer(sumidero);
-    fuente->setData(onda.muestras);
-    fuente->open(QIODevice::ReadOnly);
-    QObject::connect(sumidero, &QAudioSink::stateChanged, sumidero, [sumidero](QAudio::State estado) {
-        if (estado == QAudio::IdleState)
-            sumidero->stop();
-        else if (estado == QAudio::StoppedState)
-            sumidero->deleteLater();
-    });
-    sumidero->start(fuente);
-    if (sumidero->state() == QAudio::StoppedState)
-        sumidero->deleteLater();
 }
 
 } // namespace
 
-std::optional<OndaPcm> LeerOnda(const QByteArray &contenido)
+std::unique_ptr<Onda> Onda::Abrir(const QString &archivo)
 {
-    const char *datos = contenido.constData();
-    const qint64 total = contenido.size();
-    if (total < 12 || !contenido.startsWith("RIFF") || contenido.mid(8, 4) != "WAVE")
-        return std::nullopt;
-
-    std::optional<OndaPcm> onda;
-    for (qint64 trozo = 12; trozo + 8 <= total;) {
-        const QByteArray id = contenido.mid(trozo, 4);
-        const qint64 inicio = trozo + 8;
-        const qint64 tamano = qMin<qint64>(Palabra32(datos + trozo + 4), total - inicio);
-        if (id == "fmt " && tamano >= 16) {
-            const quint16 etiqueta = Palabra16(datos + inicio);
-            OndaPcm leida;
-            leida.canales = Palabra16(datos + inicio + 2);
-            leida.frecuencia = int(qMin<quint32>(Palabra32(datos + inicio + 4), 1000000));
-            leida.bits = Palabra16(datos + inicio + 14);
-            leida.flotante = etiqueta == 3;
-            const bool entero = etiqueta == 1 && (leida.bits == 8 || leida.bits == 16 || leida.bits == 32);
-            const bool flotante = leida.flotante && leida.bits == 32;
-            if (!(entero || flotante) || leida.canales < 1 || leida.canales > 8 || leida.frecuencia < 1)
-                return std::nullopt;
-            onda = leida;
-        } else if (id == "data") {
-            if (!onda)
-                return std::nullopt;
-            const qint64 cuadro = qint64(onda->canales) * (onda->bits / 8);
-            onda->muestras = contenido.mid(inicio, tamano - tamano % cuadro);
-            if (onda->muestras.isEmpty())
-                return std::nullopt;
-            return onda;
-        }
-        trozo = inicio + tamano + (tamano & 1);
+    SF_INFO info{};
+    SNDFILE *lector = sf_open(QFile::encodeName(archivo).constData(), SFM_READ, &info);
+    if (!lector)
+        return nullptr;
+    if (!EsOnda(info.format) || info.frames <= 0 || info.channels < 1 || info.samplerate < 1) {
+        sf_close(lector);
+        return nullptr;
     }
-    return std::nullopt;
+    return std::unique_ptr<Onda>(new Onda(archivo, lector, info.samplerate, info.channels, info.frames));
+}
+
+Onda::Onda(const QString &ruta, sf_private_tag *lector, int frecuencia, int canales, qint64 cuadros)
+    : ruta(ruta), lector(lector), muestrasPorSegundo(frecuencia), numeroCanales(canales), numeroCuadros(cuadros)
+{
+}
+
+Onda::~Onda()
+{
+    sf_close(lector);
+}
+
+std::chrono::milliseconds Onda::duracion() const
+{
+    return std::chrono::milliseconds((numeroCuadros * 1000 + muestrasPorSegundo - 1) / muestrasPorSegundo);
+}
+
+qint64 Onda::leer(float *destino, qint64 cuantos)
+{
+    return qMax<qint64>(0, sf_readf_float(lector, destino, cuantos));
+}
+
+Reproduccion *Altavoz(std::unique_ptr<Onda> onda)
+{
+    static const bool alTerminar = (qAddPostRoutine(SonidoEnAltavoz::DetenerTodos), true);
+    Q_UNUSED(alTerminar);
+    return new SonidoEnAltavoz(std::move(onda));
 }
 
 void ReproducirSonido(const QString &archivo)
 {
-    QFile fichero(archivo);
-    if (archivo.isEmpty() || !fichero.open(QIODevice::ReadOnly) || fichero.size() > TamanoMaximo)
-        return;
-    const std::optional<OndaPcm> onda = LeerOnda(fichero.readAll());
+    std::unique_ptr<Onda> onda = Onda::Abrir(archivo);
     if (!onda)
         return;
-    if (Reproductor())
-        Reproductor()(archivo);
-    else if (QCoreApplication::instance())
-        ReproducirEnAltavoz(*onda);
+    QEventLoop espera;
+    QTimer::singleShot(onda->duracion() + MargenEspera, &espera, &QEventLoop::quit);
+    QObject::connect(Reproductor()(std::move(onda)), &Reproduccion::terminada, &espera, &QEventLoop::quit);
+    const SinCierres sinCierres;
+    espera.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void PonerReproductorSonido(ReproductorSonido reproductor)
 {
-    Reproductor() = std::move(reproductor);
+    Reproductor() = reproductor ? std::move(reproductor) : Altavoz;
 }
 
 RegistroSonidos::RegistroSonidos()
 {
-    PonerReproductorSonido([this](const QString &archivo) { lista.append(archivo); });
+    PonerReproductorSonido([this](std::unique_ptr<Onda> onda) {
+        lista.append(onda->archivo());
+        auto *sonido = new Reproduccion(&sonidos);
+        QMetaObject::invokeMethod(sonido, &Reproduccion::terminada, Qt::QueuedConnection);
+        return sonido;
+    });
 }
 
 RegistroSonidos::~RegistroSonidos()

@@ -10,7 +10,8 @@ public:
     struct Variables {};
     FormFinTabla();
 
-    // Plays the wave file; nothing when it cannot be opened.
+    // Plays the wave file to its end, meanwhile taking no input; returns at once when it
+    // cannot be played.
     void PlayWave(const QString &WaveFile);
 
 private:

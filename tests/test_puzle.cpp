@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include "puzzles/FormFinTabla.h"
 #include "puzzles/FormPuzle.h"
 #include "puzzles/FormPuzle2.h"
+#include "tests/ondas_prueba.h"
 
 namespace {
 
@@ -20,14 +22,16 @@ const QTime HoraFija(10, 30, 0);
 class CierreFelicitacion : public QObject
 {
 public:
-    CierreFelicitacion()
+    explicit CierreFelicitacion(QStringList *pasos = nullptr)
     {
-        connect(&sondeo, &QTimer::timeout, this, [this] {
+        connect(&sondeo, &QTimer::timeout, this, [this, pasos] {
             FormFinTabla *fin = FormFinTabla::Instancia();
             if (!fin || !fin->isVisible())
                 return;
             ++veces;
             modal = fin->isModal();
+            if (pasos)
+                pasos->append(QStringLiteral("ventana"));
             fin->descargar();
         });
         sondeo.start(5);
@@ -37,6 +41,26 @@ public:
 
 private:
     QTimer sondeo;
+};
+
+// Puts a wave of a hundredth of a second in place of the program's tada.wav while it lives.
+class SonidoCorto
+{
+public:
+    explicit SonidoCorto(const QString &sonido) : sonido(sonido), aparte(sonido + QStringLiteral(".aparte"))
+    {
+        puesto = QFile::rename(sonido, aparte) && EscribirOnda(sonido, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 220);
+    }
+    ~SonidoCorto()
+    {
+        QFile::remove(sonido);
+        QFile::rename(aparte, sonido);
+    }
+    bool puesto = false;
+
+private:
+    QString sonido;
+    QString aparte;
 };
 
 } // namespace
@@ -122,6 +146,13 @@ class TestPuzle : public QObject
     {
         for (int i = 0; i < veces; ++i)
             QVERIFY(QMetaObject::invokeMethod(f, "Timer1_Timer"));
+    }
+
+    // Places every element; the last placement shows the congratulation window.
+    void completarJuego()
+    {
+        for (int i = 0; i < n; ++i)
+            clicar(cubiertaDe(pregunta()));
     }
 
     QString reloj() const
@@ -305,6 +336,56 @@ private Q_SLOTS:
             QVERIFY(c->isHidden());
         tickear(5);
         QCOMPARE(reloj(), QStringLiteral("0 0"));
+    }
+
+    // The puzzle stays painted and cannot be closed while the sound plays; the window
+    // shows once the player reports the end.
+    void felicitacionTrasElSonido()
+    {
+        n = 75;
+        abrir();
+        QStringList pasos;
+        Reproduccion sonido;
+        PonerReproductorSonido([&](std::unique_ptr<Onda> onda) {
+            pasos << QFileInfo(onda->archivo()).fileName();
+            QTimer::singleShot(0, &sonido, [&] {
+                if (FormFinTabla::Instancia()->isVisible())
+                    pasos << QStringLiteral("ventana antes del fin");
+                for (Etiqueta *c : cubiertas())
+                    if (c->isVisible())
+                        pasos << QStringLiteral("cubierta");
+                if (f->close())
+                    pasos << QStringLiteral("puzle cerrado");
+                pasos << QStringLiteral("fin");
+                Q_EMIT sonido.terminada();
+            });
+            return &sonido;
+        });
+        CierreFelicitacion cierre(&pasos);
+        completarJuego();
+        PonerReproductorSonido({});
+        QCOMPARE(pasos, (QStringList{QStringLiteral("tada.wav"), QStringLiteral("fin"), QStringLiteral("ventana")}));
+        QCOMPARE(FormPuzle2::Instancia(), f);
+        QVERIFY(f->isVisible());
+    }
+
+    // A player that never reports the end holds the window until the sound's length and
+    // two seconds have passed.
+    void felicitacionAlLimite()
+    {
+        SonidoCorto corto(sonido);
+        QVERIFY(corto.puesto);
+        QStringList pasos;
+        Reproduccion mudo;
+        connect(&mudo, &Reproduccion::terminada, this, [&] { pasos << QStringLiteral("fin"); });
+        PonerReproductorSonido([&](std::unique_ptr<Onda>) {
+            pasos << QStringLiteral("suena");
+            return &mudo;
+        });
+        CierreFelicitacion cierre(&pasos);
+        FormFinTabla::MostrarModal();
+        PonerReproductorSonido({});
+        QCOMPARE(pasos, (QStringList{QStringLiteral("suena"), QStringLiteral("ventana")}));
     }
 
     void felicitacion()

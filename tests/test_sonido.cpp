@@ -1,48 +1,44 @@
-#include <QAudioSink>
 #include <QCoreApplication>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "platform/Sonido.h"
+#include "tests/ondas_prueba.h"
 
 namespace {
 
-QByteArray Trozo(const QByteArray &id, const QByteArray &datos, quint32 tamanoDeclarado)
+// A PulseAudio server that takes connections and never answers them, until it closes.
+class ServidorMudo
 {
-    QByteArray trozo = id;
-    char tamano[4];
-    qToLittleEndian<quint32>(tamanoDeclarado, tamano);
-    trozo.append(tamano, 4).append(datos);
-    if (datos.size() % 2)
-        trozo.append('\0');
-    return trozo;
-}
+public:
+    explicit ServidorMudo(const QString &ruta)
+    {
+        sockaddr_un direccion{};
+        direccion.sun_family = AF_UNIX;
+        const QByteArray nombre = QFile::encodeName(ruta);
+        qstrncpy(direccion.sun_path, nombre.constData(), sizeof direccion.sun_path);
+        escucha = socket(AF_UNIX, SOCK_STREAM, 0);
+        listo = escucha >= 0 && bind(escucha, reinterpret_cast<sockaddr *>(&direccion), sizeof direccion) == 0
+                && listen(escucha, 4) == 0;
+    }
+    ~ServidorMudo() { cerrar(); }
+    void cerrar()
+    {
+        if (escucha >= 0)
+            close(escucha);
+        escucha = -1;
+    }
+    bool listo = false;
 
-QByteArray Formato(quint16 etiqueta, quint16 canales, quint32 frecuencia, quint16 bits)
-{
-    char f[16];
-    qToLittleEndian<quint16>(etiqueta, f);
-    qToLittleEndian<quint16>(canales, f + 2);
-    qToLittleEndian<quint32>(frecuencia, f + 4);
-    qToLittleEndian<quint32>(frecuencia * canales * bits / 8, f + 8);
-    qToLittleEndian<quint16>(quint16(canales * bits / 8), f + 12);
-    qToLittleEndian<quint16>(bits, f + 14);
-    return Trozo("fmt ", QByteArray(f, 16), 16);
-}
-
-QByteArray Riff(const QByteArray &trozos)
-{
-    return Trozo("RIFF", "WAVE" + trozos, quint32(4 + trozos.size()));
-}
-
-QByteArray Muestras(int bytes)
-{
-    QByteArray m;
-    for (int i = 0; i < bytes; ++i)
-        m.append(char(i));
-    return m;
-}
+private:
+    int escucha = -1;
+};
 
 } // namespace
 
@@ -51,84 +47,171 @@ class TestSonido : public QObject
     Q_OBJECT
 
     QTemporaryDir carpeta;
-    QString archivo;
+
+    QString ruta(const char *nombre) const { return carpeta.filePath(QString::fromUtf8(nombre)); }
+
+    void usarServidor(const QString &socket)
+    {
+        qputenv("PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:") + socket));
+    }
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(carpeta.isValid());
-        archivo = carpeta.filePath(QStringLiteral("tada.wav"));
-        QVERIFY(QFile::copy(QStringLiteral(":/resources/tada.wav"), archivo));
+        usarServidor(ruta("ningun-servidor"));
     }
 
-    void leerOnda_data()
+    void decodifica_data()
     {
-        QTest::addColumn<QByteArray>("contenido");
-        QTest::addColumn<bool>("valida");
-        QTest::addColumn<int>("frecuencia");
+        QTest::addColumn<int>("formato");
         QTest::addColumn<int>("canales");
-        QTest::addColumn<int>("bits");
-        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("frecuencia");
+        QTest::addColumn<bool>("relleno");     // ADPCM fills its last block with silence
+        QTest::addColumn<double>("tolerancia");
 
-        QFile tada(QStringLiteral(":/resources/tada.wav"));
-        QVERIFY(tada.open(QIODevice::ReadOnly));
-        QTest::newRow("tada.wav") << tada.readAll() << true << 22050 << 1 << 16 << 74970;
-        QTest::newRow("8 bits estéreo tras un trozo impar")
-            << Riff(Trozo("LIST", "abc", 3) + Formato(1, 2, 8000, 8) + Trozo("data", Muestras(10), 10))
-            << true << 8000 << 2 << 8 << 10;
-        QTest::newRow("coma flotante") << Riff(Formato(3, 1, 44100, 32) + Trozo("data", Muestras(8), 8))
-                                       << true << 44100 << 1 << 32 << 8;
-        QTest::newRow("datos cortados: cuadros enteros")
-            << Riff(Formato(1, 2, 22050, 16) + Trozo("data", Muestras(10), 1000)) << true << 22050 << 2 << 16 << 8;
-        QTest::newRow("vacío") << QByteArray() << false << 0 << 0 << 0 << 0;
-        QTest::newRow("no es RIFF") << QByteArray("RIFX\0\0\0\0WAVE", 12) << false << 0 << 0 << 0 << 0;
-        QTest::newRow("sin datos") << Riff(Formato(1, 1, 22050, 16)) << false << 0 << 0 << 0 << 0;
-        QTest::newRow("datos vacíos") << Riff(Formato(1, 1, 22050, 16) + Trozo("data", {}, 0)) << false << 0 << 0 << 0 << 0;
-        QTest::newRow("datos antes del formato")
-            << Riff(Trozo("data", Muestras(4), 4) + Formato(1, 1, 22050, 16)) << false << 0 << 0 << 0 << 0;
-        QTest::newRow("ADPCM") << Riff(Formato(2, 1, 22050, 4) + Trozo("data", Muestras(4), 4)) << false << 0 << 0 << 0 << 0;
-        QTest::newRow("24 bits") << Riff(Formato(1, 1, 22050, 24) + Trozo("data", Muestras(6), 6)) << false << 0 << 0 << 0 << 0;
-        QTest::newRow("sin canales") << Riff(Formato(1, 0, 22050, 16) + Trozo("data", Muestras(4), 4)) << false << 0 << 0 << 0 << 0;
-        QTest::newRow("trozo enorme") << Riff(Trozo("junk", Muestras(4), 0xFFFFFFFF)) << false << 0 << 0 << 0 << 0;
+        QTest::newRow("PCM 16 bits") << (SF_FORMAT_WAV | SF_FORMAT_PCM_16) << 1 << 22050 << false << 1e-4;
+        QTest::newRow("PCM 24 bits estéreo") << (SF_FORMAT_WAV | SF_FORMAT_PCM_24) << 2 << 44100 << false << 1e-6;
+        QTest::newRow("PCM 8 bits") << (SF_FORMAT_WAV | SF_FORMAT_PCM_U8) << 1 << 8000 << false << 1e-2;
+        QTest::newRow("coma flotante") << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 2 << 48000 << false << 1e-7;
+        QTest::newRow("extensible 16 bits") << (SF_FORMAT_WAVEX | SF_FORMAT_PCM_16) << 2 << 44100 << false << 1e-4;
+        QTest::newRow("extensible 24 bits, 6 canales")
+            << (SF_FORMAT_WAVEX | SF_FORMAT_PCM_24) << 6 << 48000 << false << 1e-6;
+        QTest::newRow("RF64") << (SF_FORMAT_RF64 | SF_FORMAT_PCM_16) << 1 << 22050 << false << 1e-4;
+        QTest::newRow("IMA ADPCM") << (SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM) << 1 << 22050 << true << 0.15;
+        QTest::newRow("MS ADPCM") << (SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM) << 2 << 22050 << true << 0.15;
+        QTest::newRow("µ-law") << (SF_FORMAT_WAV | SF_FORMAT_ULAW) << 1 << 8000 << false << 0.02;
+        QTest::newRow("A-law") << (SF_FORMAT_WAV | SF_FORMAT_ALAW) << 1 << 8000 << false << 0.02;
     }
-    void leerOnda()
+    void decodifica()
     {
-        QFETCH(QByteArray, contenido);
-        QFETCH(bool, valida);
-        const std::optional<OndaPcm> onda = LeerOnda(contenido);
-        QCOMPARE(onda.has_value(), valida);
-        if (!valida)
-            return;
-        QTEST(onda->frecuencia, "frecuencia");
-        QTEST(onda->canales, "canales");
-        QTEST(onda->bits, "bits");
-        QTEST(int(onda->muestras.size()), "bytes");
+        QFETCH(int, formato);
+        QFETCH(int, canales);
+        QFETCH(int, frecuencia);
+        QFETCH(bool, relleno);
+        QFETCH(double, tolerancia);
+        const QString archivo = ruta("onda.wav");
+        QVERIFY(EscribirOnda(archivo, formato, canales, frecuencia, 1000));
+
+        const std::unique_ptr<Onda> onda = Onda::Abrir(archivo);
+        QVERIFY(onda);
+        QCOMPARE(onda->archivo(), archivo);
+        QCOMPARE(onda->canales(), canales);
+        QCOMPARE(onda->frecuencia(), frecuencia);
+        const qint64 cuadros = onda->cuadros();
+        if (relleno)
+            QVERIFY(cuadros >= 1000);
+        else
+            QCOMPARE(cuadros, qint64(1000));
+
+        // In blocks of odd size, as the loudspeaker reads them.
+        std::vector<float> muestras;
+        std::vector<float> bloque(size_t(333 * canales));
+        while (const qint64 leidos = onda->leer(bloque.data(), 333))
+            muestras.insert(muestras.end(), bloque.begin(), bloque.begin() + leidos * canales);
+        QCOMPARE(qint64(muestras.size()), cuadros * canales);
+        double error = 0;
+        for (qint64 i = 0; i < 1000 * canales; ++i)
+            error = qMax(error, double(std::abs(muestras[size_t(i)] - MuestraPrueba(i))));
+        QVERIFY2(error <= tolerancia, qPrintable(QString::number(error)));
     }
 
-    void registroRecibeLasOndasQueSeLeen()
+    // A file cut short in its samples plays what it holds, and its length is what it holds.
+    void cortadoEnLasMuestras()
     {
-        const QString texto = carpeta.filePath(QStringLiteral("texto.wav"));
-        QFile f(texto);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("no es una onda");
-        f.close();
+        const QString archivo = ruta("cortado.wav");
+        QVERIFY(EscribirOnda(archivo, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, 8000));
+        QVERIFY(QFile::resize(archivo, 44 + 4000 * 2 + 1));
+        const std::unique_ptr<Onda> onda = Onda::Abrir(archivo);
+        QVERIFY(onda);
+        QCOMPARE(onda->cuadros(), qint64(4000));
+        QCOMPARE(onda->duracion(), std::chrono::milliseconds(500));
+        std::vector<float> muestras(8000);
+        QCOMPARE(onda->leer(muestras.data(), 8000), qint64(4000));
+        QVERIFY(std::abs(muestras[3999] - MuestraPrueba(3999)) < 1e-4);
+        QCOMPARE(onda->leer(muestras.data(), 8000), qint64(0));
+    }
 
+    void rechaza_data()
+    {
+        QTest::addColumn<QString>("archivo");
+
+        const auto escribir = [](const QString &archivo, const QByteArray &contenido) {
+            QFile f(archivo);
+            return f.open(QIODevice::WriteOnly) && f.write(contenido) == contenido.size();
+        };
+        QVERIFY(escribir(ruta("texto.wav"), "no es una onda\n"));
+        QTest::newRow("texto con nombre .wav") << ruta("texto.wav");
+        QVERIFY(escribir(ruta("vacio.wav"), {}));
+        QTest::newRow("archivo vacío") << ruta("vacio.wav");
+        QVERIFY(EscribirOnda(ruta("aiff.wav"), SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 1, 22050, 100));
+        QTest::newRow("AIFF con nombre .wav") << ruta("aiff.wav");
+        QVERIFY(EscribirOnda(ruta("cabecera.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 100));
+        QVERIFY(QFile::resize(ruta("cabecera.wav"), 20));
+        QTest::newRow("cortado en la cabecera") << ruta("cabecera.wav");
+        QVERIFY(EscribirOnda(ruta("sin-cuadros.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 0));
+        QTest::newRow("sin cuadros") << ruta("sin-cuadros.wav");
+        QTest::newRow("falta") << ruta("falta.wav");
+        QTest::newRow("carpeta") << carpeta.path();
+        QTest::newRow("nombre vacío") << QString();
+    }
+    void rechaza()
+    {
+        QFETCH(QString, archivo);
+        QVERIFY(!Onda::Abrir(archivo));
         RegistroSonidos registro;
         ReproducirSonido(archivo);
-        ReproducirSonido(carpeta.filePath(QStringLiteral("falta.wav")));
-        ReproducirSonido(texto);
-        ReproducirSonido(carpeta.path());
-        ReproducirSonido(QString());
-        QCOMPARE(registro.reproducidos(), QStringList{archivo});
+        QVERIFY(registro.reproducidos().isEmpty());
     }
 
-    // The loudspeaker returns at once; a sink is left only while it plays.
-    void altavozNoDetieneElPrograma()
+    void registroRecibeLasOndas()
     {
+        const QString archivo = ruta("corta.wav");
+        QVERIFY(EscribirOnda(archivo, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 100));
+        RegistroSonidos registro;
         ReproducirSonido(archivo);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QAudioSink *sumidero : QCoreApplication::instance()->findChildren<QAudioSink *>())
-            QVERIFY(sumidero->state() != QAudio::StoppedState);
+        ReproducirSonido(archivo);
+        QCOMPARE(registro.reproducidos(), (QStringList{archivo, archivo}));
+    }
+
+    // Without a server the loudspeaker gives up at once, and its thread is gone.
+    void altavozSinServidor()
+    {
+        const QString archivo = ruta("larga.wav");
+        QVERIFY(EscribirOnda(archivo, SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 1, 8000, 8000 * 60));
+        Reproduccion *sonido = Altavoz(Onda::Abrir(archivo));
+        QSignalSpy fin(sonido, &Reproduccion::terminada);
+        QSignalSpy borrado(sonido, &QObject::destroyed);
+        QVERIFY(fin.wait(30000));
+        QTRY_COMPARE(borrado.count(), 1);
+    }
+
+    // A server that never answers holds the wait until the bound only; the sound's thread
+    // ends once the server goes.
+    void servidorMudo()
+    {
+        const QString socket = ruta("mudo");
+        ServidorMudo servidor(socket);
+        QVERIFY(servidor.listo);
+        usarServidor(socket);
+        const QString archivo = ruta("corta.wav");
+        QVERIFY(EscribirOnda(archivo, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 100));
+
+        QPointer<Reproduccion> sonido;
+        bool terminada = false;
+        PonerReproductorSonido([&](std::unique_ptr<Onda> onda) {
+            sonido = Altavoz(std::move(onda));
+            connect(sonido, &Reproduccion::terminada, this, [&] { terminada = true; });
+            return sonido;
+        });
+        ReproducirSonido(archivo);
+        PonerReproductorSonido({});
+        QVERIFY(sonido);
+        QVERIFY(!terminada);
+        servidor.cerrar();
+        usarServidor(ruta("ningun-servidor"));
+        QTRY_VERIFY_WITH_TIMEOUT(!sonido, 30000);
+        QVERIFY(terminada);
     }
 };
 
