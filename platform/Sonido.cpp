@@ -168,8 +168,7 @@ qint64 Onda::leer(float *destino, qint64 cuantos)
 
 Reproduccion *Altavoz(std::unique_ptr<Onda> onda)
 {
-    static const bool alTerminar = (qAddPostRoutine(SonidoEnAltavoz::DetenerTodos), true);
-    Q_UNUSED(alTerminar);
+    [[maybe_unused]] static const bool alTerminar = (qAddPostRoutine(SonidoEnAltavoz::DetenerTodos), true);
     return new SonidoEnAltavoz(std::move(onda));
 }
 

@@ -31,7 +31,7 @@ public:
     void cerrar()
     {
         if (escucha >= 0)
-            close(escucha);
+            ::close(escucha);
         escucha = -1;
     }
     bool listo = false;
@@ -114,6 +114,17 @@ private Q_SLOTS:
         for (qint64 i = 0; i < 1000 * canales; ++i)
             error = qMax(error, double(std::abs(muestras[size_t(i)] - MuestraPrueba(i))));
         QVERIFY2(error <= tolerancia, qPrintable(QString::number(error)));
+    }
+
+    void sonidoDelPrograma()
+    {
+        const QString archivo = ruta("tada.wav");
+        QVERIFY(QFile::copy(QStringLiteral(":/resources/tada.wav"), archivo));
+        const std::unique_ptr<Onda> onda = Onda::Abrir(archivo);
+        QVERIFY(onda);
+        QCOMPARE(onda->frecuencia(), 22050);
+        QCOMPARE(onda->canales(), 1);
+        QCOMPARE(onda->duracion(), std::chrono::milliseconds(1700));
     }
 
     // A file cut short in its samples plays what it holds, and its length is what it holds.
