@@ -228,8 +228,9 @@ private Q_SLOTS:
         QFETCH(QString, simbolo);
         const QByteArray rtf = documento(simbolo);
         QCOMPARE(cuenta(rtf, "tx"), 1);
-        static const QRegularExpression tope(QStringLiteral("^\\\\viewkind4\\\\uc1\\\\pard\\\\nowidctlpar\\\\qj\\\\tx(\\d+)\\\\"),
-                                             QRegularExpression::MultilineOption);
+        static const QRegularExpression tope(
+            QStringLiteral("^\\\\viewkind4\\\\uc1\\\\pard\\\\nowidctlpar\\\\qj\\\\tx(\\d+)\\\\"),
+            QRegularExpression::MultilineOption);
         const QRegularExpressionMatch m = tope.match(QString::fromLatin1(rtf));
         QVERIFY(m.hasMatch());
         const qreal columna = m.captured(1).toInt() / 15.0;
