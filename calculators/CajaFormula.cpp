@@ -33,17 +33,3 @@ double MasaMolecular(RichTextBox *caja, ParserFormula::VentanaFormula ventana)
 }
 
 }
-
-void MostrarAviso(const Aviso &aviso)
-{
-    switch (aviso.tipo) {
-    case TipoAviso::Ninguno:
-        break;
-    case TipoAviso::MensajeError:
-        MensajeError(aviso.texto);
-        break;
-    case TipoAviso::MensajeSimple:
-        MensajeSimple(aviso.texto);
-        break;
-    }
-}

@@ -22,6 +22,3 @@ void TamanoDeTecla(RichTextBox *caja, QChar tecla);
 double MasaMolecular(RichTextBox *caja, ParserFormula::VentanaFormula ventana);
 
 }
-
-// Shows a calculation's message box, if it asks for one.
-void MostrarAviso(const Aviso &aviso);

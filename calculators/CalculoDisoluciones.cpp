@@ -95,6 +95,25 @@ Resultado ConFalla(Falla falla)
     return r;
 }
 
+Fallo Fallar(const char *texto, Caja foco)
+{
+    return {{TipoAviso::MensajeError, QString::fromUtf8(texto)}, foco};
+}
+
+// The box at fault for each falla.
+Caja CajaDeFalla(Falla falla, const Entradas &e)
+{
+    switch (falla) {
+    case Falla::DensidadCero: return Caja::TextDensidad;
+    case Falla::ConcentracionMayor:
+    case Falla::ConcInicialCero: return Caja::TextConcInicial;
+    case Falla::MasaMolecularCero: return e.formula.isEmpty() ? Caja::TextPm : Caja::RTBFormula;
+    case Falla::Ninguna:
+    case Falla::FueraDeRango: break;
+    }
+    return Caja::TextConcFinal; // a result beyond the doubles
+}
+
 Resultado Liquido(const Datos &d, double m)
 {
     if (d.densidad == 0)
@@ -150,6 +169,91 @@ Resultado Disolucion(const Datos &d, double V, const Concentraciones &c, double 
     return r;
 }
 
+}
+
+QStringList UnidadesConcInicial()
+{
+    return {QStringLiteral("M"), QStringLiteral("mM"), QStringLiteral("uM"),
+            QStringLiteral("g/l"), QStringLiteral("mg/l"), QStringLiteral("ug/l")};
+}
+
+QStringList UnidadesConcFinal()
+{
+    return {QStringLiteral("M"), QStringLiteral("mM"), QStringLiteral("uM"), QStringLiteral("%"),
+            QStringLiteral("g/l"), QStringLiteral("mg/l"), QStringLiteral("ug/l")};
+}
+
+QStringList UnidadesVolumen()
+{
+    return {QStringLiteral("l"), QStringLiteral("ml"), QStringLiteral("ul")};
+}
+
+Fallo ComprobarSoluto(const QString &formula, const QString &masaMolecular)
+{
+    if (formula.isEmpty() && masaMolecular.isEmpty())
+        return Fallar("Introduzca la fórmula molecular o la masa molecular.", Caja::RTBFormula);
+    return {};
+}
+
+QString TextoMasaMolecular(double masa)
+{
+    return TextoNumerico::Escribir(Calculos::Redondeo(masa, 3));
+}
+
+Fallo ComprobarCantidades(const Entradas &e)
+{
+    using TextoNumerico::EsNumerico;
+    if (e.concFinal.isEmpty())
+        return Fallar("Introduzca la concentración de la dsolución deseada.", Caja::TextConcFinal);
+    if (e.volumen.isEmpty())
+        return Fallar("Introduzca el volumen.", Caja::TextVolumen);
+    if (!EsNumerico(e.masaMolecular))
+        return Fallar("Introduzca la masa molecular.", Caja::TextPm);
+    if (!EsNumerico(e.concFinal))
+        return Fallar("Introduzca la concentración de la disolución deseada.", Caja::TextConcFinal);
+    if (!EsNumerico(e.volumen))
+        return Fallar("Valor no válido.", Caja::TextVolumen);
+    return {};
+}
+
+Resultado Calcular(const Entradas &e)
+{
+    using TextoNumerico::EsNumerico;
+    using TextoNumerico::Leer;
+    Resultado r;
+    Datos datos;
+    datos.modo = e.modo;
+    datos.masaMolecular = Leer(e.masaMolecular);
+    datos.concFinal = Leer(e.concFinal);
+    datos.unidadConcFinal = e.unidadConcFinal;
+    datos.volumen = Leer(e.volumen);
+    datos.unidadVolumen = e.unidadVolumen;
+    if (e.modo == Modo::Liquido) {
+        if (!EsNumerico(e.densidad)) {
+            r.fallo = Fallar("Introduzca la densidad de la disolución de partida.", Caja::TextDensidad);
+            return r;
+        }
+        datos.densidad = Leer(e.densidad);
+    } else if (e.modo == Modo::Disolucion) {
+        if (!EsNumerico(e.concInicial)) {
+            r.fallo = Fallar("Introduzca la concentración de la disolución de partida.", Caja::TextConcInicial);
+            return r;
+        }
+        if (!UnidadesConcInicial().contains(e.textoConcInicial)) {
+            r.fallo = Fallar("Selecione unidad para la disolución de partida.", Caja::ComboConcInicial);
+            return r;
+        }
+        datos.concInicial = Leer(e.concInicial);
+        datos.unidadConcInicial = e.unidadConcInicial;
+    }
+
+    r = Calcular(datos);
+    if (r.falla == Falla::ConcentracionMayor)
+        r.fallo = Fallar("La concentración de la disolución deseada no puede ser mayor que la de partida.",
+                         Caja::TextConcInicial);
+    else if (r.falla != Falla::Ninguna)
+        r.fallo = {AvisoError, CajaDeFalla(r.falla, e)};
+    return r;
 }
 
 Resultado Calcular(const Datos &d)

@@ -81,7 +81,7 @@ Composicion ComposicionPorcentual(const QString &formula, const QString &masaMos
         composicion.aviso = {TipoAviso::MensajeError,
                              QStringLiteral("La fórmula no puede empezar por un número.")};
     else if (analisis.estado == ParserFormula::EstadoFormula::SimboloDesconocido)
-        composicion.aviso = {TipoAviso::MensajeError, QStringLiteral("Fórmula incorrecta.")};
+        composicion.aviso = ParserFormula::AvisoFormulaIncorrecta();
     return composicion;
 }
 

@@ -7,7 +7,32 @@
 
 namespace CalculoRendimiento {
 
-Resultado Calcular(const Datos &d)
+namespace {
+
+Fallo Fallar(Caja foco, const Aviso &aviso = {}, bool vaciarRendimiento = false)
+{
+    return {aviso, foco, vaciarRendimiento};
+}
+
+Aviso Simple(const char *texto)
+{
+    return {TipoAviso::MensajeSimple, QString::fromUtf8(texto)};
+}
+
+Caja CajaDeFalla(Falla falla)
+{
+    switch (falla) {
+    case Falla::Ninguna: break;
+    case Falla::CoefReactCero: return Caja::TextCoefReact;
+    case Falla::CoefProdCero: return Caja::TextCoefProd;
+    case Falla::MasaReactCero:
+    case Falla::MasaTeoricaFuera: return Caja::TextMasaReact;
+    case Falla::RendimientoFuera: return Caja::TextMasaProd;
+    }
+    return Caja::Ninguna;
+}
+
+Resultado Rendimiento(const Datos &d)
 {
     Resultado r;
     const double divisor = d.coefReact * d.pmReact;
@@ -33,6 +58,71 @@ Resultado Calcular(const Datos &d)
         r.falla = Falla::RendimientoFuera;
     }
     return r;
+}
+
+} // namespace
+
+Fallo ComprobarEntradas(const Entradas &e)
+{
+    if (e.formulaReact.isEmpty())
+        return Fallar(Caja::BoxFormulaEmpReact, Simple("Introduzca la fórmula molecular del reactivo limitante."));
+    if (e.formulaProd.isEmpty())
+        return Fallar(Caja::BoxFormulaEmpProd, Simple("Introduzca la fórmula molecular del producto."));
+    const struct
+    {
+        const QString &texto;
+        Caja caja;
+        const char *noValido;
+    } cantidades[] = {
+        {e.coefReact, Caja::TextCoefReact, "El valor dado al coeficiente del reactivo no es válido."},
+        {e.coefProd, Caja::TextCoefProd, "El valor dado al coeficiente del producto no es válido."},
+        {e.masaReact, Caja::TextMasaReact, "El valor dado a la masa del reactivo no es válido."},
+        {e.masaProd, Caja::TextMasaProd, "El valor dado a la masa del producto no es válido."},
+    };
+    for (const auto &cantidad : cantidades) {
+        if (cantidad.texto.isEmpty())
+            return Fallar(cantidad.caja);
+    }
+    for (const auto &cantidad : cantidades) {
+        if (!TextoNumerico::EsNumerico(cantidad.texto))
+            return Fallar(cantidad.caja, Simple(cantidad.noValido), true);
+    }
+    return {};
+}
+
+QString TextoMasaMolecular(double masa)
+{
+    return TextoNumerico::Escribir(Calculos::Redondeo(masa, 9));
+}
+
+Fallo ComprobarMasaMolecular(const QString &masaGuardada, Caja formula)
+{
+    if (TextoNumerico::Leer(masaGuardada) != 0)
+        return {};
+    return Fallar(formula, {TipoAviso::MensajeError, QStringLiteral("Introduzca la fórmula molecular.")});
+}
+
+Resultado Calcular(const Datos &datos)
+{
+    Resultado r = Rendimiento(datos);
+    if (r.falla != Falla::Ninguna)
+        r.fallo = Fallar(CajaDeFalla(r.falla), AvisoError);
+    else if (TextoNumerico::Leer(r.rendimiento) > 100)
+        r.aviso = {TipoAviso::MensajeError, QStringLiteral("El rendimiento no puede ser mayor de 100.")};
+    return r;
+}
+
+Resultado Calcular(const Entradas &e, const QString &pmReactivo, const QString &pmProducto)
+{
+    using TextoNumerico::Leer;
+    Datos datos;
+    datos.coefReact = Leer(e.coefReact);
+    datos.coefProd = Leer(e.coefProd);
+    datos.masaReact = Leer(e.masaReact);
+    datos.masaProd = Leer(e.masaProd);
+    datos.pmReact = Leer(pmReactivo);
+    datos.pmProd = Leer(pmProducto);
+    return Calcular(datos);
 }
 
 }

@@ -1,9 +1,53 @@
 #pragma once
 
+#include "chem/Aviso.h"
+
 #include <QString>
 
 // The percent yield of a reaction from its limiting reactant and one product.
 namespace CalculoRendimiento {
+
+// The texts of the window's six inputs.
+struct Entradas
+{
+    QString formulaReact; // BoxFormulaEmpReact
+    QString formulaProd;  // BoxFormulaEmpProd
+    QString coefReact;    // TextCoefReact
+    QString coefProd;     // TextCoefProd
+    QString masaReact;    // TextMasaReact
+    QString masaProd;     // TextMasaProd
+};
+
+// The inputs a check sends the focus to.
+enum class Caja {
+    Ninguna,
+    BoxFormulaEmpReact,
+    BoxFormulaEmpProd,
+    TextCoefReact,
+    TextCoefProd,
+    TextMasaReact,
+    TextMasaProd,
+};
+
+// A check that failed: the window shows the aviso, if any, puts the focus in the box,
+// then empties LabelRendimiento when told, and stops.
+struct Fallo
+{
+    Aviso aviso;
+    Caja foco = Caja::Ninguna;
+    bool vaciarRendimiento = false;
+
+    explicit operator bool() const { return foco != Caja::Ninguna; }
+};
+
+// The checks before any formula is read, in order: the two formulas given, the four
+// quantities given (focus only), the four quantities numeric.
+Fallo ComprobarEntradas(const Entradas &entradas);
+
+// A molar mass as its hidden box keeps it: rounded to 9 decimals.
+QString TextoMasaMolecular(double masa);
+// The formula of that box gave no molar mass: its kept text reads as 0.
+Fallo ComprobarMasaMolecular(const QString &masaGuardada, Caja formula);
 
 // The values of the boxes; the molar masses as read back from their texts.
 struct Datos
@@ -28,12 +72,16 @@ enum class Falla {
 struct Resultado
 {
     Falla falla = Falla::Ninguna;
+    Fallo fallo;          // what the window shows for the falla
     QString masaTeorica;  // g, unrounded
     QString rendimiento;  // %, rounded to 2 decimals
+    Aviso aviso;          // shown after the yield: a yield above 100
 };
 
 // The theoretical mass coefProd × pmProd × masaReact / (coefReact × pmReact), and the yield
 // masaProd × 100 over that mass as its text reads back.
 Resultado Calcular(const Datos &datos);
+// The same from the texts of the inputs and of the two hidden molar mass boxes.
+Resultado Calcular(const Entradas &entradas, const QString &pmReactivo, const QString &pmProducto);
 
 }

@@ -3,8 +3,6 @@
 #include "calculators/CajaFormula.h"
 #include "calculators/CalculoDisoluciones.h"
 #include "calculators/RechazoCero.h"
-#include "chem/Calculos.h"
-#include "chem/TextoNumerico.h"
 #include "platform/Colores.h"
 #include "platform/Controles.h"
 #include "platform/EventosTexto.h"
@@ -19,13 +17,6 @@
 #include <QPalette>
 
 namespace {
-
-const QStringList kUnidadesConcInicial = {QStringLiteral("M"), QStringLiteral("mM"), QStringLiteral("uM"),
-                                          QStringLiteral("g/l"), QStringLiteral("mg/l"), QStringLiteral("ug/l")};
-const QStringList kUnidadesConcFinal = {QStringLiteral("M"), QStringLiteral("mM"), QStringLiteral("uM"),
-                                        QStringLiteral("%"), QStringLiteral("g/l"), QStringLiteral("mg/l"),
-                                        QStringLiteral("ug/l")};
-const QStringList kUnidadesVolumen = {QStringLiteral("l"), QStringLiteral("ml"), QStringLiteral("ul")};
 
 QFont Arial(double puntos, bool negrita = false)
 {
@@ -169,11 +160,11 @@ void FormDisoluciones::Form_Load()
     OptionSolido->setChecked(true);
     for (Etiqueta *e : {LabelResultado, UnidadResul, LabelResultado2, UnidadResul2})
         e->setText(QString());
-    ComboConcInicial->addItems(kUnidadesConcInicial);
+    ComboConcInicial->addItems(CalculoDisoluciones::UnidadesConcInicial());
     ComboConcInicial->setListIndex(0);
-    ComboConcFinal->addItems(kUnidadesConcFinal);
+    ComboConcFinal->addItems(CalculoDisoluciones::UnidadesConcFinal());
     ComboConcFinal->setListIndex(0);
-    ComboVolumen->addItems(kUnidadesVolumen);
+    ComboVolumen->addItems(CalculoDisoluciones::UnidadesVolumen());
     ComboVolumen->setListIndex(1);
 }
 
@@ -183,77 +174,66 @@ double FormDisoluciones::MasaMolecular(QString &Formula)
     return CajaFormula::MasaMolecular(RTBFormula, ParserFormula::VentanaFormula::Disoluciones);
 }
 
-void FormDisoluciones::Fallo(const QString &texto, QWidget *foco)
+QWidget *FormDisoluciones::CajaDe(CalculoDisoluciones::Caja caja) const
 {
-    MensajeError(texto);
-    foco->setFocus();
+    using C = CalculoDisoluciones::Caja;
+    switch (caja) {
+    case C::RTBFormula: return RTBFormula;
+    case C::TextPm: return TextPm;
+    case C::TextDensidad: return TextDensidad;
+    case C::TextConcInicial: return TextConcInicial;
+    case C::ComboConcInicial: return ComboConcInicial;
+    case C::TextConcFinal: return TextConcFinal;
+    case C::TextVolumen: return TextVolumen;
+    }
+    return nullptr;
+}
+
+bool FormDisoluciones::Fallar(const CalculoDisoluciones::Fallo &fallo)
+{
+    if (!fallo)
+        return false;
+    MostrarAviso(fallo.aviso);
+    CajaDe(fallo.foco)->setFocus();
+    return true;
+}
+
+CalculoDisoluciones::Entradas FormDisoluciones::LeerEntradas() const
+{
+    using CalculoDisoluciones::Modo;
+    CalculoDisoluciones::Entradas e;
+    e.formula = RTBFormula->Text();
+    e.masaMolecular = TextPm->text();
+    e.modo = OptionSolido->isChecked() ? Modo::Solido : OptionLiquido->isChecked() ? Modo::Liquido : Modo::Disolucion;
+    e.densidad = TextDensidad->text();
+    e.concInicial = TextConcInicial->text();
+    e.textoConcInicial = ComboConcInicial->text();
+    e.unidadConcInicial = ComboConcInicial->listIndex();
+    e.concFinal = TextConcFinal->text();
+    e.unidadConcFinal = ComboConcFinal->listIndex();
+    e.volumen = TextVolumen->text();
+    e.unidadVolumen = ComboVolumen->listIndex();
+    return e;
 }
 
 void FormDisoluciones::CalcularDisol()
 {
-    using namespace CalculoDisoluciones;
-    using TextoNumerico::EsNumerico;
-    using TextoNumerico::Leer;
-
-    if (RTBFormula->Text().isEmpty() && TextPm->text().isEmpty())
-        return Fallo(QStringLiteral("Introduzca la fórmula molecular o la masa molecular."), RTBFormula);
+    if (Fallar(CalculoDisoluciones::ComprobarSoluto(RTBFormula->Text(), TextPm->text())))
+        return;
     if (!RTBFormula->Text().isEmpty()) {
         QString formula;
-        TextPm->setText(TextoNumerico::Escribir(Calculos::Redondeo(MasaMolecular(formula), 3)));
+        TextPm->setText(CalculoDisoluciones::TextoMasaMolecular(MasaMolecular(formula)));
     }
-    if (TextConcFinal->text().isEmpty())
-        return Fallo(QStringLiteral("Introduzca la concentración de la dsolución deseada."), TextConcFinal);
-    if (TextVolumen->text().isEmpty())
-        return Fallo(QStringLiteral("Introduzca el volumen."), TextVolumen);
-    if (!EsNumerico(TextPm->text()))
-        return Fallo(QStringLiteral("Introduzca la masa molecular."), TextPm);
-    if (!EsNumerico(TextConcFinal->text()))
-        return Fallo(QStringLiteral("Introduzca la concentración de la disolución deseada."), TextConcFinal);
-    if (!EsNumerico(TextVolumen->text()))
-        return Fallo(QStringLiteral("Valor no válido."), TextVolumen);
+    const CalculoDisoluciones::Entradas entradas = LeerEntradas();
+    if (Fallar(CalculoDisoluciones::ComprobarCantidades(entradas)))
+        return;
 
     LabelResultado2->setText(QString());
     UnidadResul2->setText(QString());
 
-    Datos datos;
-    datos.masaMolecular = Leer(TextPm->text());
-    datos.concFinal = Leer(TextConcFinal->text());
-    datos.unidadConcFinal = ComboConcFinal->listIndex();
-    datos.volumen = Leer(TextVolumen->text());
-    datos.unidadVolumen = ComboVolumen->listIndex();
-    if (OptionSolido->isChecked()) {
-        datos.modo = Modo::Solido;
-    } else if (OptionLiquido->isChecked()) {
-        datos.modo = Modo::Liquido;
-        if (!EsNumerico(TextDensidad->text()))
-            return Fallo(QStringLiteral("Introduzca la densidad de la disolución de partida."), TextDensidad);
-        datos.densidad = Leer(TextDensidad->text());
-    } else {
-        datos.modo = Modo::Disolucion;
-        if (!EsNumerico(TextConcInicial->text()))
-            return Fallo(QStringLiteral("Introduzca la concentración de la disolución de partida."), TextConcInicial);
-        if (!kUnidadesConcInicial.contains(ComboConcInicial->text()))
-            return Fallo(QStringLiteral("Selecione unidad para la disolución de partida."), ComboConcInicial);
-        datos.concInicial = Leer(TextConcInicial->text());
-        datos.unidadConcInicial = ComboConcInicial->listIndex();
-    }
-
-    const CalculoDisoluciones::Resultado r = Calcular(datos);
-    switch (r.falla) {
-    case Falla::Ninguna:
-        break;
-    case Falla::ConcentracionMayor:
-        return Fallo(QStringLiteral("La concentración de la disolución deseada no puede ser mayor que la de partida."),
-                     TextConcInicial);
-    case Falla::DensidadCero:
-        return Fallo(QStringLiteral("Error."), TextDensidad);
-    case Falla::ConcInicialCero:
-        return Fallo(QStringLiteral("Error."), TextConcInicial);
-    case Falla::MasaMolecularCero:
-        return Fallo(QStringLiteral("Error."), RTBFormula->Text().isEmpty() ? static_cast<QWidget *>(TextPm) : RTBFormula);
-    case Falla::FueraDeRango:
-        return Fallo(QStringLiteral("Error."), TextConcFinal);
-    }
+    const CalculoDisoluciones::Resultado r = CalculoDisoluciones::Calcular(entradas);
+    if (Fallar(r.fallo))
+        return;
     LabelResultado->setText(r.fila1.valor);
     UnidadResul->setText(r.fila1.unidad);
     LabelResultado2->setText(r.fila2.valor);

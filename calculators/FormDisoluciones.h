@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/CalculoDisoluciones.h"
 #include "platform/VentanaUnica.h"
 
 #include <QChar>
@@ -54,8 +55,10 @@ private:
     void LimpiarResultados();
     // The numeric filter of the number boxes: Enter calculates.
     void FiltrarNumero(QChar KeyAscii);
-    // A failed check: the message, then the focus.
-    void Fallo(const QString &texto, QWidget *foco);
+    CalculoDisoluciones::Entradas LeerEntradas() const;
+    QWidget *CajaDe(CalculoDisoluciones::Caja caja) const;
+    // A failed check: the message, then the focus; false when none failed.
+    bool Fallar(const CalculoDisoluciones::Fallo &fallo);
 
     Boton *Informacion;
     Marco *Frame1;

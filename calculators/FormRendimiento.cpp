@@ -3,8 +3,6 @@
 #include "calculators/CajaFormula.h"
 #include "calculators/CalculoRendimiento.h"
 #include "calculators/RechazoCero.h"
-#include "chem/Calculos.h"
-#include "chem/TextoNumerico.h"
 #include "platform/Colores.h"
 #include "platform/Controles.h"
 #include "platform/EventosTexto.h"
@@ -144,87 +142,59 @@ double FormRendimiento::MasaMolecularProd(QString &Formula)
     return CajaFormula::MasaMolecular(BoxFormulaEmpProd, ParserFormula::VentanaFormula::Rendimiento);
 }
 
-void FormRendimiento::Fallo(const QString &texto, QWidget *foco)
+QWidget *FormRendimiento::CajaDe(CalculoRendimiento::Caja caja) const
 {
-    MensajeError(texto);
-    foco->setFocus();
+    using C = CalculoRendimiento::Caja;
+    switch (caja) {
+    case C::Ninguna: break;
+    case C::BoxFormulaEmpReact: return BoxFormulaEmpReact;
+    case C::BoxFormulaEmpProd: return BoxFormulaEmpProd;
+    case C::TextCoefReact: return TextCoefReact;
+    case C::TextCoefProd: return TextCoefProd;
+    case C::TextMasaReact: return TextMasaReact;
+    case C::TextMasaProd: return TextMasaProd;
+    }
+    return nullptr;
+}
+
+bool FormRendimiento::Fallar(const CalculoRendimiento::Fallo &fallo)
+{
+    if (!fallo)
+        return false;
+    MostrarAviso(fallo.aviso);
+    CajaDe(fallo.foco)->setFocus();
+    if (fallo.vaciarRendimiento)
+        LabelRendimiento->setText(QString());
+    return true;
 }
 
 void FormRendimiento::Calcular()
 {
-    using TextoNumerico::Escribir;
-    using TextoNumerico::Leer;
+    using CalculoRendimiento::TextoMasaMolecular;
+    using CalculoRendimiento::ComprobarMasaMolecular;
 
     PanelInformacion::Ocultar(RichTextBox1);
-    if (BoxFormulaEmpReact->Text().isEmpty()) {
-        MensajeSimple(QStringLiteral("Introduzca la fórmula molecular del reactivo limitante."));
-        BoxFormulaEmpReact->setFocus();
+    const CalculoRendimiento::Entradas entradas{BoxFormulaEmpReact->Text(), BoxFormulaEmpProd->Text(),
+                                                TextCoefReact->text(),      TextCoefProd->text(),
+                                                TextMasaReact->text(),      TextMasaProd->text()};
+    if (Fallar(CalculoRendimiento::ComprobarEntradas(entradas)))
         return;
-    }
-    if (BoxFormulaEmpProd->Text().isEmpty()) {
-        MensajeSimple(QStringLiteral("Introduzca la fórmula molecular del producto."));
-        BoxFormulaEmpProd->setFocus();
-        return;
-    }
-    const std::initializer_list<QLineEdit *> cantidades{TextCoefReact, TextCoefProd, TextMasaReact, TextMasaProd};
-    for (QLineEdit *caja : cantidades) {
-        if (caja->text().isEmpty()) {
-            caja->setFocus();
-            return;
-        }
-    }
-    const QString noValido[] = {
-        QStringLiteral("El valor dado al coeficiente del reactivo no es válido."),
-        QStringLiteral("El valor dado al coeficiente del producto no es válido."),
-        QStringLiteral("El valor dado a la masa del reactivo no es válido."),
-        QStringLiteral("El valor dado a la masa del producto no es válido."),
-    };
-    int i = 0;
-    for (QLineEdit *caja : cantidades) {
-        if (!TextoNumerico::EsNumerico(caja->text())) {
-            MensajeSimple(noValido[i]);
-            caja->setFocus();
-            LabelRendimiento->setText(QString());
-            return;
-        }
-        ++i;
-    }
 
     QString formula;
-    PmProducto->setText(Escribir(Calculos::Redondeo(MasaMolecularProd(formula), 9)));
-    if (Leer(PmProducto->text()) == 0)
-        return Fallo(QStringLiteral("Introduzca la fórmula molecular."), BoxFormulaEmpProd);
-    PmReactivo->setText(Escribir(Calculos::Redondeo(MasaMolecularReact(formula), 9)));
-    if (Leer(PmReactivo->text()) == 0)
-        return Fallo(QStringLiteral("Introduzca la fórmula molecular."), BoxFormulaEmpReact);
+    PmProducto->setText(TextoMasaMolecular(MasaMolecularProd(formula)));
+    if (Fallar(ComprobarMasaMolecular(PmProducto->text(), CalculoRendimiento::Caja::BoxFormulaEmpProd)))
+        return;
+    PmReactivo->setText(TextoMasaMolecular(MasaMolecularReact(formula)));
+    if (Fallar(ComprobarMasaMolecular(PmReactivo->text(), CalculoRendimiento::Caja::BoxFormulaEmpReact)))
+        return;
 
-    CalculoRendimiento::Datos datos;
-    datos.coefReact = Leer(TextCoefReact->text());
-    datos.coefProd = Leer(TextCoefProd->text());
-    datos.masaReact = Leer(TextMasaReact->text());
-    datos.masaProd = Leer(TextMasaProd->text());
-    datos.pmReact = Leer(PmReactivo->text());
-    datos.pmProd = Leer(PmProducto->text());
-    const CalculoRendimiento::Resultado r = CalculoRendimiento::Calcular(datos);
-    switch (r.falla) {
-    case CalculoRendimiento::Falla::Ninguna:
-        break;
-    case CalculoRendimiento::Falla::CoefReactCero:
-        return Fallo(QStringLiteral("Error."), TextCoefReact);
-    case CalculoRendimiento::Falla::CoefProdCero:
-        return Fallo(QStringLiteral("Error."), TextCoefProd);
-    case CalculoRendimiento::Falla::MasaReactCero:
-    case CalculoRendimiento::Falla::MasaTeoricaFuera:
-        return Fallo(QStringLiteral("Error."), TextMasaReact);
-    case CalculoRendimiento::Falla::RendimientoFuera:
-        return Fallo(QStringLiteral("Error."), TextMasaProd);
-    }
-
+    const CalculoRendimiento::Resultado r = CalculoRendimiento::Calcular(entradas, PmReactivo->text(), PmProducto->text());
+    if (Fallar(r.fallo))
+        return;
     cbCalcular->setEnabled(false);
     MasaTeoricaProducto->setText(r.masaTeorica);
     LabelRendimiento->setText(r.rendimiento);
-    if (Leer(LabelRendimiento->text()) > 100)
-        MensajeError(QStringLiteral("El rendimiento no puede ser mayor de 100."));
+    MostrarAviso(r.aviso);
 }
 
 void FormRendimiento::cbCalcular_Click() { Calcular(); }

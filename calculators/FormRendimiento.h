@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/CalculoRendimiento.h"
 #include "platform/VentanaUnica.h"
 
 #include <QChar>
@@ -42,8 +43,9 @@ private Q_SLOTS:
     void TextMasaProd_LostFocus();
 
 private:
-    // A failed check: the message, then the focus.
-    void Fallo(const QString &texto, QWidget *foco);
+    QWidget *CajaDe(CalculoRendimiento::Caja caja) const;
+    // A failed check: the message, the focus, the yield emptied when told; false when none failed.
+    bool Fallar(const CalculoRendimiento::Fallo &fallo);
 
     Etiqueta *Label1;
     Etiqueta *Label2;

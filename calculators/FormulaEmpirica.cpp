@@ -14,7 +14,6 @@ const double kTolerancia = 0.3;
 const int kMultiplicadorMaximo = 10;
 
 const Aviso kCaracterNoValido{TipoAviso::MensajeSimple, QStringLiteral("Carácter no válido.")};
-const Aviso kErrorPorcentaje{TipoAviso::MensajeError, QStringLiteral("Error.")};
 
 using Valores = std::array<double, kFilas>;
 
@@ -90,7 +89,7 @@ CalculoEmpirico Calcular(const std::array<FilaEmpirica, kFilas> &filas)
     for (int i = 0; i < kFilas; ++i) {
         participa[i] = !filas[i].elemento.isEmpty() && !filas[i].porcentaje.isEmpty();
         if (participa[i] && TextoNumerico::Leer(filas[i].porcentaje) == 0)
-            return fallo(kErrorPorcentaje, i, ColumnaEmpirica::Porcent, false);
+            return fallo(AvisoError, i, ColumnaEmpirica::Porcent, false);
     }
 
     Valores cociente{};
@@ -109,18 +108,18 @@ CalculoEmpirico Calcular(const std::array<FilaEmpirica, kFilas> &filas)
     // the smallest ratio is at fault. Later, a product beyond the doubles is its own row's.
     const double menor = cociente[filaMenor];
     if (menor == 0)
-        return fallo(kErrorPorcentaje, filaMenor, ColumnaEmpirica::Porcent, false);
+        return fallo(AvisoError, filaMenor, ColumnaEmpirica::Porcent, false);
     Valores v{};
     for (int i = 0; i < kFilas; ++i) {
         v[i] = cociente[i] / menor;
         if (!std::isfinite(v[i]))
-            return fallo(kErrorPorcentaje, filaMenor, ColumnaEmpirica::Porcent, false);
+            return fallo(AvisoError, filaMenor, ColumnaEmpirica::Porcent, false);
     }
     BuscarMultiplicadores(v);
     for (int i = 0; i < kFilas; ++i) {
         v[i] = Calculos::Redondeo(v[i], 0);
         if (!std::isfinite(v[i]))
-            return fallo(kErrorPorcentaje, i, ColumnaEmpirica::Porcent, false);
+            return fallo(AvisoError, i, ColumnaEmpirica::Porcent, false);
     }
     for (int i = 0; i < kFilas; ++i) {
         if (v[i] != 0)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculators/Aviso.h"
+#include "chem/Aviso.h"
 
 #include <QString>
 #include <QVector>

@@ -1,6 +1,7 @@
 #include "calculators/ParserFormula.h"
 
 #include "chem/Calculos.h"
+#include "chem/TextoNumerico.h"
 
 #include <cmath>
 
@@ -18,6 +19,14 @@ QString Caracter(const QString &texto, qsizetype i)
 bool EsNumero(const QString &texto, qsizetype i)
 {
     return Calculos::TipoCaracter(Caracter(texto, i)) == QLatin1String("Numero");
+}
+
+// A total is beyond the doubles when it is not finite, or so close to the largest double
+// that its 15-digit text would not read back (only totals above 1E308 can be).
+bool FueraDeLosDoubles(double total)
+{
+    return !std::isfinite(total)
+        || (total > 1e308 && !TextoNumerico::EsNumerico(TextoNumerico::Escribir(total)));
 }
 
 } // namespace
@@ -70,7 +79,7 @@ AnalisisFormula Analizar(const QString &formula)
         if (termino.masaAtomica != 0)
             total += termino.masaAtomica * termino.cantidad;
         // A count or a total beyond the doubles reads as an unknown symbol.
-        if (termino.masaAtomica == 0 || !std::isfinite(total)) {
+        if (termino.masaAtomica == 0 || FueraDeLosDoubles(total)) {
             analisis.estado = EstadoFormula::SimboloDesconocido;
             return analisis;
         }
@@ -79,6 +88,11 @@ AnalisisFormula Analizar(const QString &formula)
     analisis.estado = EstadoFormula::Correcta;
     analisis.masa = total;
     return analisis;
+}
+
+Aviso AvisoFormulaIncorrecta()
+{
+    return {TipoAviso::MensajeError, QStringLiteral("Fórmula incorrecta.")};
 }
 
 SalidaFormula AvisoDe(VentanaFormula ventana, EstadoFormula estado)
@@ -103,7 +117,7 @@ SalidaFormula AvisoDe(VentanaFormula ventana, EstadoFormula estado)
     case EstadoFormula::SimboloDesconocido:
         salida.foco = true;
         if (ventana == VentanaFormula::CalculadoraMolar)
-            salida.aviso = {TipoAviso::MensajeError, QStringLiteral("Fórmula incorrecta.")};
+            salida.aviso = AvisoFormulaIncorrecta();
         else if (ventana == VentanaFormula::Disoluciones)
             salida.aviso = {TipoAviso::MensajeSimple, correcta};
         break;

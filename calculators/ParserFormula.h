@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculators/Aviso.h"
+#include "chem/Aviso.h"
 
 #include <QString>
 #include <QVector>
@@ -49,6 +49,9 @@ struct SalidaFormula
     bool foco = false;       // then the focus goes to the formula box
     bool vaciarMasa = false; // the molar mass caption becomes empty (no message)
 };
+
+// "Fórmula incorrecta.": the molar mass calculator's message for an unreadable formula.
+Aviso AvisoFormulaIncorrecta();
 
 // What a window's MasaMolecular shows for an estado: the window shows the aviso,
 // empties its mass caption or moves the focus into its box as told, in that order.

@@ -9,7 +9,7 @@ void RechazoCero(QLineEdit *caja)
 {
     if (caja->text() != QLatin1String("0"))
         return;
-    MensajeError(QStringLiteral("Error."));
+    MostrarAviso(AvisoError);
     caja->setFocus();
     // The click that took the focus away must not act on the refused text.
     AnularPulsacionEnCurso();

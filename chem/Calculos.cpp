@@ -1,7 +1,8 @@
 #include "chem/Calculos.h"
 
+#include "chem/TablaElementos.h"
+
 #include <cmath>
-#include <iterator>
 
 namespace Calculos {
 
@@ -46,20 +47,6 @@ const Masa kDosLetras[] = {
     {"Bk", 247}, {"Cf", 251}, {"Es", 252}, {"Fm", 257}, {"Md", 258}, {"No", 259},
     {"Lr", 260},
     {"Rf", 261}, {"Db", 262}, {"Sg", 263}, {"Bh", 264}, {"Hs", 265}, {"Mt", 268},
-};
-
-const char *const kSimbolos[] = {
-    "H", "He", "Li", "Be", "B", "C", "N", "O", "F", "Ne",
-    "Na", "Mg", "Al", "Si", "P", "S", "Cl", "Ar", "K", "Ca",
-    "Sc", "Ti", "V", "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn",
-    "Ga", "Ge", "As", "Se", "Br", "Kr", "Rb", "Sr", "Y", "Zr",
-    "Nb", "Mo", "Tc", "Ru", "Rh", "Pd", "Ag", "Cd", "In", "Sn",
-    "Sb", "Te", "I", "Xe", "Cs", "Ba", "La", "Ce", "Pr", "Nd",
-    "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb",
-    "Lu", "Hf", "Ta", "W", "Re", "Os", "Ir", "Pt", "Au", "Hg",
-    "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac", "Th",
-    "Pa", "U", "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm",
-    "Md", "No", "Lr", "Rf", "Db", "Sg", "Bh", "Hs", "Mt",
 };
 
 template <std::size_t N>
@@ -107,14 +94,16 @@ double Redondeo(const double &x, const int16_t &n)
     // Where the scaled value leaves the doubles, x is already whole at that size.
     if (p == 0 || !std::isfinite(p) || !std::isfinite(v))
         return x;
-    return std::trunc(v) / p;
+    // Dividing by a tiny power of ten can still overflow.
+    const double r = std::trunc(v) / p;
+    return std::isfinite(r) ? r : x;
 }
 
 QString SimboloElemento(const int32_t &z)
 {
-    if (z < 1 || z > static_cast<int32_t>(std::size(kSimbolos)))
+    if (z < 1 || z > NumeroElementos)
         return QString();
-    return QLatin1String(kSimbolos[z - 1]);
+    return TablaElementos()[z - 1].textoSimbolo();
 }
 
 int32_t NumeroAtomicoPuzle75(const int32_t &i)

@@ -49,6 +49,20 @@ void MensajeSimple(const QString &texto)
     Mostrar(TipoMensaje::Simple, texto);
 }
 
+void MostrarAviso(const Aviso &aviso)
+{
+    switch (aviso.tipo) {
+    case TipoAviso::Ninguno:
+        break;
+    case TipoAviso::MensajeError:
+        MensajeError(aviso.texto);
+        break;
+    case TipoAviso::MensajeSimple:
+        MensajeSimple(aviso.texto);
+        break;
+    }
+}
+
 void PonerGanchoMensajes(GanchoMensajes gancho)
 {
     Gancho() = std::move(gancho);

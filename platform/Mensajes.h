@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chem/Aviso.h"
+
 #include <QList>
 #include <QString>
 
@@ -11,6 +13,9 @@ enum class TipoMensaje { Error, Simple };
 // MensajeSimple: no icon, the application title "Borvanta". The focus goes back where it was.
 void MensajeError(const QString &texto);
 void MensajeSimple(const QString &texto);
+
+// Shows a calculation's message box, if it asks for one.
+void MostrarAviso(const Aviso &aviso);
 
 // Replaces the boxes (tests): the hook receives each message instead of a box being shown.
 // An empty hook brings the real boxes back.

@@ -1,27 +1,21 @@
 #include "puzzles/TableroPuzle.h"
 
 #include "chem/Calculos.h"
+#include "chem/TablaElementos.h"
 #include "platform/Colores.h"
-#include "shell/TablaElementos.h"
-
 
 namespace {
 
-constexpr int Paso = 600;          // across
-constexpr int PasoFila = 480;      // down
-constexpr int AnchoCelda = 615;
-constexpr int AltoCelda = 465;
-
 int IzquierdaColumna(int columna)
 {
-    return 480 + Paso * (columna - 1);
+    return 480 + PasoColumna * (columna - 1);
 }
 
-// The group headings: the column's first period; the bracket stands below the numbers.
+// The group headings, captioned by TextosEncabezados in the same order: the column's first
+// period; the bracket stands below the numbers.
 struct Cabecera
 {
     const char16_t *nombre;
-    const char16_t *texto;
     int izquierda;
     int ancho;
     int alto;
@@ -29,38 +23,39 @@ struct Cabecera
     bool corchete;
 };
 
-const Cabecera Cabeceras[] = {
-    {u"Label5", u"1  IA", 600, 375, 495, 1, false},
-    {u"Label6", u"2 IIA", 1200, 375, 495, 2, false},
-    {u"Label7", u"3 IIIB", 1800, 375, 495, 4, false},
-    {u"Label8", u"4 IVB", 2400, 375, 495, 4, false},
-    {u"Label9", u"5 VB", 3000, 375, 495, 4, false},
-    {u"Label10", u"6 VIB", 3600, 375, 495, 4, false},
-    {u"Label11", u"7 VIIB", 4200, 375, 495, 4, false},
-    {u"Label21", u"8", 4800, 375, 255, 4, false},
-    {u"Label23", u"9", 5400, 375, 255, 4, false},
-    {u"Label22", u"10", 6000, 375, 255, 4, false},
-    {u"Label12", u"[____VIIIB____]", 4800, 1575, 255, 4, true},
-    {u"Label13", u"11 IB", 6600, 375, 495, 4, false},
-    {u"Label14", u"12 IIB", 7200, 375, 495, 4, false},
-    {u"Label15", u"13 IIIA", 7800, 375, 495, 2, false},
-    {u"Label16", u"14 IVA", 8400, 375, 495, 2, false},
-    {u"Label17", u"15 VA", 9000, 375, 495, 2, false},
-    {u"Label2", u"16 VIA", 9600, 375, 495, 2, false},
-    {u"Label19", u"17 VIIA", 10200, 375, 495, 2, false},
-    {u"Label20", u"18 VIIIA", 10680, 495, 495, 1, false},
-};
+const std::array<Cabecera, TextosEncabezados.size()> Cabeceras = {{
+    {u"Label5", 600, 375, 495, 1, false},
+    {u"Label6", 1200, 375, 495, 2, false},
+    {u"Label7", 1800, 375, 495, 4, false},
+    {u"Label8", 2400, 375, 495, 4, false},
+    {u"Label9", 3000, 375, 495, 4, false},
+    {u"Label10", 3600, 375, 495, 4, false},
+    {u"Label11", 4200, 375, 495, 4, false},
+    {u"Label21", 4800, 375, 255, 4, false},
+    {u"Label23", 5400, 375, 255, 4, false},
+    {u"Label22", 6000, 375, 255, 4, false},
+    {u"Label12", 4800, 1575, 255, 4, true},
+    {u"Label13", 6600, 375, 495, 4, false},
+    {u"Label14", 7200, 375, 495, 4, false},
+    {u"Label15", 7800, 375, 495, 2, false},
+    {u"Label16", 8400, 375, 495, 2, false},
+    {u"Label17", 9000, 375, 495, 2, false},
+    {u"Label2", 9600, 375, 495, 2, false},
+    {u"Label19", 10200, 375, 495, 2, false},
+    {u"Label20", 10680, 495, 495, 1, false},
+}};
 
 // Headings one pitch above the first cell of their column, the first period at arribaPeriodo1.
 // sobreCubiertas tells which of them lie above the cells' covers.
 std::vector<RotuloPuzle> RotulosDeGrupo(int arribaPeriodo1, bool (*sobreCubiertas)(const QString &))
 {
     std::vector<RotuloPuzle> rotulos;
-    for (const Cabecera &c : Cabeceras) {
+    for (std::size_t i = 0; i < Cabeceras.size(); ++i) {
+        const Cabecera &c = Cabeceras[i];
         const int arriba = arribaPeriodo1 + PasoFila * (c.primerPeriodo - 2) + (c.corchete ? 240 : 0);
         RotuloPuzle r;
         r.nombre = QString::fromUtf16(c.nombre);
-        r.texto = QString::fromUtf16(c.texto);
+        r.texto = QString::fromUtf8(TextosEncabezados[i]);
         r.sitio = {c.izquierda, arriba, c.ancho, c.alto};
         r.sobreCubiertas = sobreCubiertas(r.nombre);
         rotulos.push_back(r);
@@ -78,7 +73,7 @@ CeldaPuzle Celda(const QString &simbolo, const Sitio &cubierta, int izquierdaEti
 DisenoPuzle Construir109()
 {
     DisenoPuzle d;
-    d.elementos = 109;
+    d.elementos = NumeroElementos;
     d.anchoTwips = 12390;
     d.altoTwips = 6960;
     d.fondo = ColorDiseno(0x00404000);
@@ -95,10 +90,10 @@ DisenoPuzle Construir109()
     d.nombrePalabraFallos = QStringLiteral("Label4");
     d.list1 = {11520, 600, 645, 6105};
 
-    for (int32_t z = 1; z <= 109; ++z) {
+    for (int32_t z = 1; z <= NumeroElementos; ++z) {
         const PosicionTabla p = PosicionEnTabla(z);
         const bool filaF = p.fila > 7;
-        const int arriba = p.fila == 8 ? 5160 : p.fila == 9 ? 6000 : 1320 + PasoFila * (p.fila - 1);
+        const int arriba = p.fila == FilaLantanidos ? 5160 : p.fila == FilaActinidos ? 6000 : 1320 + PasoFila * (p.fila - 1);
         // Group 2's covers stand one pixel right of the rule; groups 1 and 2 and Pb have
         // their symbols exactly on their covers, every other symbol one pixel right.
         const int izquierda = !filaF && p.columna == 2 ? 1095 : IzquierdaColumna(p.columna);
@@ -153,23 +148,9 @@ DisenoPuzle Construir75()
 
 } // namespace
 
-namespace {
-
-// The element of the main table with this symbol, or nullptr.
-const Elemento *ElementoDe(const QString &simbolo)
-{
-    for (const Elemento &e : TablaElementos()) {
-        if (simbolo == QLatin1String(e.simbolo))
-            return &e;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 PosicionTabla PosicionEnTabla(int32_t z)
 {
-    if (z < 1 || z > static_cast<int32_t>(TablaElementos().size()))
+    if (z < 1 || z > NumeroElementos)
         return {};
     const Elemento &e = TablaElementos()[z - 1];
     return {e.columna, e.fila};
@@ -180,13 +161,13 @@ QString NombreSimbolo(const QString &simbolo)
     // The puzzles name iodine's label in full; the other names are the main window's.
     if (simbolo == u"I")
         return QStringLiteral("Yodo");
-    const Elemento *e = ElementoDe(simbolo);
+    const Elemento *e = ElementoDeSimbolo(simbolo);
     return e ? e->textoCelda() : simbolo;
 }
 
 QColor ColorEstadoFisico(const QString &simbolo)
 {
-    const Elemento *e = ElementoDe(simbolo);
+    const Elemento *e = ElementoDeSimbolo(simbolo);
     const EstadoFisico estado = simbolo == u"Mn" ? EstadoFisico::Sintetico
                                 : e          ? e->estado
                                              : EstadoFisico::Solido;

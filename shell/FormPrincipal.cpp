@@ -58,46 +58,56 @@ bool BordeVuelveAlMover(const Elemento &elemento)
     return celdas.contains(elemento.textoCelda());
 }
 
+// Place of an element's cell: the periods from 930 down, the f-block rows below them.
+Sitio SitioCelda(const Elemento &elemento)
+{
+    int arriba = 930 + PasoFila * (elemento.fila - 1);
+    if (elemento.fila == FilaLantanidos)
+        arriba = 4770;
+    else if (elemento.fila == FilaActinidos)
+        arriba = 5610;
+    return {495 + PasoColumna * (elemento.columna - 1), arriba, AnchoCelda, AltoCelda};
+}
+
 struct Rotulo
 {
     const char *nombre;
-    const char *texto;
     Sitio sitio;
 };
 
-// The group headings, white on the gradient, each above its column.
-const Rotulo encabezados[] = {
-    {"Label5", "1  IA", {615, 330, 375, 435}},
-    {"Label6", "2 IIA", {1275, 810, 390, 495}},
-    {"Label7", "3 IIIB", {1815, 1830, 375, 495}},
-    {"Label8", "4 IVB", {2415, 1830, 375, 495}},
-    {"Label9", "5 VB", {3015, 1830, 315, 495}},
-    {"Label10", "6 VIB", {3615, 1830, 375, 495}},
-    {"Label11", "7 VIIB", {4215, 1830, 375, 495}},
-    {"Label21", "8", {4815, 1830, 375, 255}},
-    {"Label23", "9", {5415, 1830, 375, 255}},
-    {"Label22", "10", {6015, 1830, 375, 255}},
-    {"Label12", "[____VIIIB____]", {4920, 2100, 1395, 255}},
-    {"Label13", "11 IB", {6615, 1830, 375, 495}},
-    {"Label14", "12 IIB", {7215, 1830, 375, 495}},
-    {"Label15", "13 IIIA", {7815, 870, 375, 495}},
-    {"Label16", "14 IVA", {8415, 870, 375, 495}},
-    {"Label17", "15 VA", {9015, 870, 375, 495}},
-    {"Label18", "16 VIA", {9615, 870, 375, 495}},
-    {"Label19", "17 VIIA", {10215, 870, 375, 495}},
-    {"Label20", "18 VIIIA", {10755, 390, 495, 495}},
-};
+// The group headings, white on the gradient, each above its column; their captions are
+// TextosEncabezados, in the same order.
+const std::array<Rotulo, TextosEncabezados.size()> encabezados = {{
+    {"Label5", {615, 330, 375, 435}},
+    {"Label6", {1275, 810, 390, 495}},
+    {"Label7", {1815, 1830, 375, 495}},
+    {"Label8", {2415, 1830, 375, 495}},
+    {"Label9", {3015, 1830, 315, 495}},
+    {"Label10", {3615, 1830, 375, 495}},
+    {"Label11", {4215, 1830, 375, 495}},
+    {"Label21", {4815, 1830, 375, 255}},
+    {"Label23", {5415, 1830, 375, 255}},
+    {"Label22", {6015, 1830, 375, 255}},
+    {"Label12", {4920, 2100, 1395, 255}},
+    {"Label13", {6615, 1830, 375, 495}},
+    {"Label14", {7215, 1830, 375, 495}},
+    {"Label15", {7815, 870, 375, 495}},
+    {"Label16", {8415, 870, 375, 495}},
+    {"Label17", {9015, 870, 375, 495}},
+    {"Label18", {9615, 870, 375, 495}},
+    {"Label19", {10215, 870, 375, 495}},
+    {"Label20", {10755, 390, 495, 495}},
+}};
 
-// The captions of the two f-block rows.
+// The captions of the two f-block rows, named by their text.
 const Rotulo filasF[] = {
-    {"Lantánidos", "Lantánidos", {555, 4470, 1095, 375}},
-    {"Actínidos", "Actínidos", {555, 5310, 1095, 375}},
+    {"Lantánidos", {555, 4470, 1095, 375}},
+    {"Actínidos", {555, 5310, 1095, 375}},
 };
 
-Etiqueta *CrearRotulo(Ventana *ventana, const Rotulo &rotulo, const QFont &fuente)
+Etiqueta *CrearRotulo(Ventana *ventana, const Rotulo &rotulo, const char *texto, const QFont &fuente)
 {
-    auto *etiqueta = new Etiqueta(ventana, QString::fromUtf8(rotulo.nombre), rotulo.sitio,
-                                  QString::fromUtf8(rotulo.texto));
+    auto *etiqueta = new Etiqueta(ventana, QString::fromUtf8(rotulo.nombre), rotulo.sitio, QString::fromUtf8(texto));
     PonerTransparente(etiqueta);
     PonerColorTexto(etiqueta, ColorDiseno(0x00FFFFFF));
     etiqueta->setFont(fuente);
@@ -166,8 +176,7 @@ void FormPrincipal::crearCeldas()
 {
     const QFont fuente = Fuente(QStringLiteral("MS Sans Serif"), 13.5);
     for (const Elemento &elemento : TablaElementos()) {
-        auto *celda = new Etiqueta(this, elemento.textoCelda(), SitioCelda(elemento.columna, elemento.fila),
-                                   elemento.textoSimbolo());
+        auto *celda = new Etiqueta(this, elemento.textoCelda(), SitioCelda(elemento), elemento.textoSimbolo());
         celda->ponerBorde(1);
         celda->ponerAlineacion(Qt::AlignHCenter);
         celda->setFont(fuente);
@@ -185,14 +194,14 @@ void FormPrincipal::crearCeldas()
 void FormPrincipal::crearRotulos()
 {
     const QFont times = Fuente(QStringLiteral("Times New Roman"), 9.75);
-    for (const Rotulo &rotulo : encabezados) {
-        Etiqueta *encabezado = CrearRotulo(this, rotulo, times);
+    for (std::size_t i = 0; i < encabezados.size(); ++i) {
+        Etiqueta *encabezado = CrearRotulo(this, encabezados[i], TextosEncabezados[i], times);
         encabezado->ponerAlineacion(Qt::AlignHCenter);
         AnchoParaSusPalabras(encabezado);
     }
     const QFont arial = Fuente(QStringLiteral("Arial"), 9.75);
     for (const Rotulo &rotulo : filasF)
-        CrearRotulo(this, rotulo, arial);
+        CrearRotulo(this, rotulo, rotulo.nombre, arial);
 }
 
 void FormPrincipal::crearFicha()

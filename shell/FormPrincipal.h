@@ -1,9 +1,9 @@
 #pragma once
 
+#include "chem/TablaElementos.h"
 #include "platform/Controles.h"
 #include "platform/RichTextBox.h"
 #include "platform/VentanaUnica.h"
-#include "shell/TablaElementos.h"
 
 #include <array>
 
@@ -28,7 +28,7 @@ public:
     Etiqueta *Label3;
     Etiqueta *Label4;
     // The element cells in order of atomic number.
-    std::array<Etiqueta *, 109> celdas;
+    std::array<Etiqueta *, NumeroElementos> celdas;
 
 private Q_SLOTS:
     void Form_MouseUp();

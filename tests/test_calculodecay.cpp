@@ -138,8 +138,8 @@ private Q_SLOTS:
         QTest::newRow("Rb-81") << "Rb-81" << "4,58" << "horas" << 4.583333;
         QTest::newRow("Ca-47") << "Ca-47" << "4,54" << "días" << 108.97;
         QTest::newRow("P-32") << "P-32" << "14,26" << "días" << 343.2;
-        QTest::newRow("Ag-111") << "Ag-111" << "433" << "años" << 3793080.0;
-        QTest::newRow("Am-241") << "Am-241" << "7,5" << "días" << 180.0;
+        QTest::newRow("Ag-111") << "Ag-111" << "7,5" << "días" << 180.0;
+        QTest::newRow("Am-241") << "Am-241" << "433" << "años" << 3793080.0;
         QTest::newRow("Co-60") << "Co-60" << "5,272" << "años" << 46182.72;
         QTest::newRow("Kr-81m") << "Kr-81m" << "0,218" << "min." << 0.003639;
     }
@@ -344,7 +344,9 @@ private Q_SLOTS:
         using T = PasoActividad::Tipo;
         QTest::newRow("999999 +1") << "999999" << 1 << true << T::Maximo << "";
         QTest::newRow("999998 +1") << "999998" << 1 << true << T::Escribir << "999999";
-        QTest::newRow("999998,5 +1") << "999998,5" << 1 << true << T::Escribir << "999999,5";
+        QTest::newRow("999998,5 +1") << "999998,5" << 1 << true << T::Maximo << "";
+        QTest::newRow("999989,5 +10") << "999989,5" << 10 << true << T::Maximo << "";
+        QTest::newRow("999998,25 -1") << "999998,25" << 1 << false << T::Escribir << "999997,25";
         QTest::newRow("999989 +10") << "999989" << 10 << true << T::Escribir << "999999";
         QTest::newRow("999990 +10") << "999990" << 10 << true << T::Maximo << "";
         QTest::newRow("999899 +100") << "999899" << 100 << true << T::Escribir << "999999";
@@ -354,7 +356,10 @@ private Q_SLOTS:
         QTest::newRow("100 -100") << "100" << 100 << false << T::Escribir << "0";
         QTest::newRow("99 -100") << "99" << 100 << false << T::Nada << "";
         QTest::newRow("0 -1") << "0" << 1 << false << T::Nada << "";
-        QTest::newRow("0,5 -1") << "0,5" << 1 << false << T::Escribir << "-0,5";
+        QTest::newRow("0,5 -1") << "0,5" << 1 << false << T::Nada << "";
+        QTest::newRow("1 -1") << "1" << 1 << false << T::Escribir << "0";
+        QTest::newRow("9,5 -10") << "9,5" << 10 << false << T::Nada << "";
+        QTest::newRow("10,5 -10") << "10,5" << 10 << false << T::Escribir << "0,5";
         QTest::newRow("12,5 +1") << "12,5" << 1 << true << T::Escribir << "13,5";
         QTest::newRow("vacía +1") << "" << 1 << true << T::Escribir << "1";
         QTest::newRow("coma -1") << "," << 1 << false << T::Nada << "";
@@ -368,6 +373,32 @@ private Q_SLOTS:
         const PasoActividad r = PasarActividad(actividad, paso, subir);
         QTEST(r.tipo, "tipo");
         QTEST(r.texto, "nueva");
+    }
+
+    // The limit of the activity and half-life boxes; a text that is no number is never tested.
+    void comprobarMaximo_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("rechazado");
+        QTest::newRow("999999") << "999999" << false;
+        QTest::newRow("999999,5") << "999999,5" << true;
+        QTest::newRow("1000000") << "1000000" << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("vacía") << "" << false;
+        QTest::newRow("coma") << "," << false;
+    }
+
+    void comprobarMaximo()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, rechazado);
+        const Aviso aviso = ComprobarMaximo(texto);
+        QCOMPARE(bool(aviso), rechazado);
+        if (rechazado) {
+            QCOMPARE(aviso.tipo, TipoAviso::MensajeError);
+            QCOMPARE(aviso.texto, QStringLiteral("Valor máximo 999999."));
+            QCOMPARE(PasarActividad(texto, 1, true).aviso.texto, aviso.texto);
+        }
     }
 };
 

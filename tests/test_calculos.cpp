@@ -101,6 +101,10 @@ private Q_SLOTS:
         QTest::newRow("bajo 0.5 sube") << std::nextafter(0.5, 0.0) << 0 << 1.0;
         QTest::newRow("18.0148 a 3") << 18.0148 << 3 << 18.015;
         QTest::newRow("mayor double a 3") << DBL_MAX << 3 << DBL_MAX;
+        // 10^n and p·x are finite, the last division is not.
+        for (int n : {-308, -306, -304, -299, -298, -294, -293})
+            QTest::addRow("casi mayor double a %d", n) << 1.7976931348621367e308 << n << 1.7976931348621367e308;
+        QTest::newRow("menor double a -306") << -DBL_MAX << -306 << -DBL_MAX;
         QTest::newRow("n 400") << 1.25 << 400 << 1.25;
         QTest::newRow("n -400") << 1.25 << -400 << 1.25;
         QTest::newRow("n 32767") << 7.5 << 32767 << 7.5;

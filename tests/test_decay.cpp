@@ -351,6 +351,10 @@ private Q_SLOTS:
         QTest::newRow("lleva a 24") << "UpDown2" << true << "23 59 18 5 50" << "24 0 18 5 50" << calcula;
         // The message, and the sent Backspace finds the button, not the box.
         QTest::newRow("techo") << "UpDown3" << true << "12 5 18 5 999999" << "12 5 18 5 999999" << QStringList{Maximo};
+        // Fractions stay within 0 and the ceiling.
+        QTest::newRow("techo con fracción") << "UpDown3" << true << "12 5 18 5 999998,5" << "12 5 18 5 999998,5" << QStringList{Maximo};
+        QTest::newRow("bajo cero con fracción") << "UpDown3" << false << "12 5 18 5 0,5" << "12 5 18 5 0,5" << QStringList();
+        QTest::newRow("fracción baja a cero") << "UpDown8" << false << "12 5 18 5 10,5" << "12 5 18 5 0,5" << calcula;
     }
 
     void flechas()
@@ -370,6 +374,48 @@ private Q_SLOTS:
             despues.append(caja(nombre)->text());
         QTEST(despues.join(QLatin1Char(' ')), "despues");
         QTEST(mensajes->textos(), "avisos");
+    }
+
+    void periodosDeLaLista_data()
+    {
+        QTest::addColumn<QString>("radionuclido");
+        QTest::addColumn<QString>("periodo");
+        QTest::addColumn<QString>("resultado");
+        QTest::newRow("Ag-111") << "Ag-111" << "7,5 días" << "9,772 mCi";
+        QTest::newRow("Am-241") << "Am-241" << "433 años" << "10 mCi";
+    }
+
+    void periodosDeLaLista()
+    {
+        QFETCH(QString, radionuclido);
+        elegir("ComboRadionucl", radionuclido);
+        QTEST(caja("TextPeriodo")->text() + QLatin1Char(' ') + combo("ComboTiempo")->text(), "periodo");
+        QTEST(resultado(), "resultado");
+    }
+
+    // Both dates come from one reading of the clock, however far it has moved.
+    void unaLecturaDelReloj()
+    {
+        FormDecay::Descargar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int lecturas = 0;
+        PonerReloj([&lecturas] { return Momento.addMSecs(++lecturas); });
+        f = FormDecay::Mostrar();
+        QCOMPARE(lecturas, 1);
+        QCOMPARE(control<SelectorFecha>("DTPicker2")->value(), control<SelectorFecha>("DTPicker1")->value());
+
+        PonerReloj({});
+        for (int i = 0; i < 40; ++i) {
+            FormDecay::Descargar();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            f = FormDecay::Mostrar();
+            caja("TextPeriodo")->setText(QStringLiteral("6"));
+            f->Intervalo();
+            QCOMPARE(caja("Horas")->text(), QStringLiteral("6"));
+        }
+        PonerReloj([] { return Momento; });
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        w = f->windowHandle();
     }
 
     void flechaRecalcula()

@@ -19,6 +19,7 @@
 using namespace CalculoDisoluciones;
 Q_DECLARE_METATYPE(Modo)
 Q_DECLARE_METATYPE(Falla)
+Q_DECLARE_METATYPE(Caja)
 
 namespace {
 
@@ -182,6 +183,59 @@ private Q_SLOTS:
         const Resultado r = Calcular(d);
         QCOMPARE(r.falla, falla);
         QCOMPARE(QStringList({r.fila1.valor, r.fila1.unidad, r.fila2.valor, r.fila2.unidad}), filas);
+    }
+
+    // The checks of the texts, where several boxes are at fault: the first in order.
+    void comprobaciones_data()
+    {
+        QTest::addColumn<Modo>("modo");
+        QTest::addColumn<QStringList>("textos"); // TextPm, TextConcFinal, TextVolumen, TextDensidad,
+                                                 // TextConcInicial, ComboConcInicial
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<Caja>("foco");
+        const Modo S = Modo::Solido, L = Modo::Liquido, D = Modo::Disolucion;
+        const QString deseada = QStringLiteral("Introduzca la concentración de la disolución deseada.");
+        QTest::newRow("todo válido") << D << QStringList{"40", "1", "500", ",", "1", "M"} << "" << Caja::RTBFormula;
+        QTest::newRow("sólido sin densidad") << S << QStringList{"40", "1", "500", ",", ",", ""} << "" << Caja::RTBFormula;
+        QTest::newRow("deseada y volumen vacíos") << S << QStringList{",", "", "", "", "", ""}
+            << "Introduzca la concentración de la dsolución deseada." << Caja::TextConcFinal;
+        QTest::newRow("volumen vacío antes que masa") << S << QStringList{",", ",", "", "", "", ""}
+                                                      << "Introduzca el volumen." << Caja::TextVolumen;
+        QTest::newRow("masa antes que deseada") << S << QStringList{"", ",", ",", "", "", ""}
+                                                << "Introduzca la masa molecular." << Caja::TextPm;
+        QTest::newRow("deseada antes que volumen") << S << QStringList{"40", ",", ",", "", "", ""} << deseada
+                                                   << Caja::TextConcFinal;
+        QTest::newRow("líquido sin densidad") << L << QStringList{"40", "1", "500", "", "1", "m"}
+            << "Introduzca la densidad de la disolución de partida." << Caja::TextDensidad;
+        QTest::newRow("partida antes que su unidad") << D << QStringList{"40", "1", "500", "1", ",", "m"}
+            << "Introduzca la concentración de la disolución de partida." << Caja::TextConcInicial;
+        QTest::newRow("unidad en minúsculas") << D << QStringList{"40", "1", "500", "1", "1", "g/L"}
+            << "Selecione unidad para la disolución de partida." << Caja::ComboConcInicial;
+    }
+
+    void comprobaciones()
+    {
+        QFETCH(Modo, modo);
+        QFETCH(QStringList, textos);
+        QFETCH(QString, aviso);
+        QFETCH(Caja, foco);
+        Entradas e;
+        e.modo = modo;
+        e.masaMolecular = textos[0];
+        e.concFinal = textos[1];
+        e.unidadConcFinal = 0;
+        e.volumen = textos[2];
+        e.unidadVolumen = 1;
+        e.densidad = textos[3];
+        e.concInicial = textos[4];
+        e.textoConcInicial = textos[5];
+        e.unidadConcInicial = UnidadesConcInicial().indexOf(textos[5]);
+        Fallo fallo = ComprobarCantidades(e);
+        if (!fallo)
+            fallo = Calcular(e).fallo;
+        QCOMPARE(fallo.aviso.texto, aviso);
+        QCOMPARE(fallo.aviso.tipo, aviso.isEmpty() ? TipoAviso::Ninguno : TipoAviso::MensajeError);
+        QCOMPARE(fallo.foco, foco);
     }
 
     void init()

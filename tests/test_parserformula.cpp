@@ -81,6 +81,9 @@ private Q_SLOTS:
                                                      << desconocido << "" << "0";
         QTest::newRow("total fuera de los doubles") << "C1" + Ceros(307) + "C1" + Ceros(307)
                                                     << desconocido << "C1E+307" << "0";
+        // A total whose written text rounds beyond the largest double.
+        QTest::newRow("total que no se puede escribir")
+            << "H17836026737397715051" + Ceros(289) << desconocido << "" << "0";
     }
     void analizar()
     {

@@ -17,8 +17,8 @@ using TextoNumerico::Leer;
 
 // Kr-81m, the one list item of a half-life in seconds (13,1 s), is given in minutes.
 const Radionuclido Tabla[] = {
-    {"Ac-227", "22", "años", 192720},      {"Ag-111", "433", "años", 3793080},
-    {"Am-241", "7,5", "días", 180},        {"Au-198", "64,68", "horas", 64.68},
+    {"Ac-227", "22", "años", 192720},      {"Ag-111", "7,5", "días", 180},
+    {"Am-241", "433", "años", 3793080},    {"Au-198", "64,68", "horas", 64.68},
     {"Ba-131", "12", "días", 288},         {"Ba-133", "10,8", "años", 94608},
     {"C-11", "20,3", "min.", 0.33833},     {"C-14", "5730", "años", 50194800},
     {"Ca-45", "163", "días", 3912},        {"Ca-47", "4,54", "días", 108.97},
@@ -90,6 +90,18 @@ bool Cumple(const Regla &regla, double v)
     return false;
 }
 
+const Aviso kValorMaximo{TipoAviso::MensajeError, QStringLiteral("Valor máximo 999999.")};
+
+Fallo Error(const char *texto, Caja foco)
+{
+    return {{TipoAviso::MensajeError, QString::fromUtf8(texto)}, foco};
+}
+
+Fallo Simple(const char *texto)
+{
+    return {{TipoAviso::MensajeSimple, QString::fromUtf8(texto)}, Caja::Ninguna};
+}
+
 QString Redondeado(const QString &texto)
 {
     return Escribir(Calculos::Redondeo(Leer(texto), 3));
@@ -139,16 +151,19 @@ ResultadoIntervalo CalcularIntervalo(const EntradaIntervalo &e)
     ResultadoIntervalo r;
     if (e.hora1.isEmpty()) {
         r.fin = Fin::FaltaHora1;
+        r.fallo = Error("Introducir la hora", Caja::TextHora1);
         return r;
     }
     if (e.hora2.isEmpty()) {
         r.fin = Fin::FaltaHora2;
+        r.fallo = Error("Introducir la hora", Caja::TextHora2);
         return r;
     }
     r.minuto1 = e.minuto1.isEmpty() ? QStringLiteral("0") : e.minuto1;
     r.minuto2 = e.minuto2.isEmpty() ? QStringLiteral("0") : e.minuto2;
     if (!EsNumerico(e.hora1) || !EsNumerico(e.hora2) || !EsNumerico(r.minuto1) || !EsNumerico(r.minuto2)) {
         r.fin = Fin::TiemposNoValidos;
+        r.fallo = Simple("Revise los tiempos introducidos.");
         return r;
     }
     const double s = Leer(e.hora1) * 60 + Leer(r.minuto1);
@@ -158,6 +173,7 @@ ResultadoIntervalo CalcularIntervalo(const EntradaIntervalo &e)
     const double w = std::nearbyint(t); // ties to even
     if (!(w >= std::numeric_limits<int32_t>::min() && w <= std::numeric_limits<int32_t>::max())) {
         r.fin = Fin::FueraDeRango;
+        r.fallo = Simple("El intervalo de tiempo es demasiado largo.");
         return r;
     }
     const int32_t minutosTotales = int32_t(w);
@@ -212,10 +228,12 @@ ResultadoDecay CalcularDecay(const EntradaDecay &e)
         return r;
     if (e.tiempo.isEmpty()) {
         r.fin = Fin::FaltaTiempo;
+        r.fallo = Error("Seleccione la unidad de tiempo para el periodo de semidesintegración.", Caja::ComboTiempo);
         return r;
     }
     if (e.unidades.isEmpty()) {
         r.fin = Fin::FaltaUnidades;
+        r.fallo = Error("Seleccione la unidad de actividad.", Caja::ComboUnidades);
         return r;
     }
     const double t = Leer(e.horas);
@@ -230,6 +248,8 @@ ResultadoDecay CalcularDecay(const EntradaDecay &e)
     } else {
         if (e.periodo.isEmpty()) {
             r.fin = Fin::FaltaPeriodo;
+            r.fallo = Error("Debe seleccionar un radionúclido o introducir un período de semidesintegración.",
+                            Caja::TextPeriodo);
             return r;
         }
         if (!EsNumerico(e.periodo))
@@ -283,14 +303,22 @@ PasoActividad PasarActividad(const QString &actividad, int paso, bool subir)
 {
     using Tipo = PasoActividad::Tipo;
     const double v = Leer(actividad);
+    // A step never leaves the box's range, fractions included.
     if (subir) {
-        if (paso == 1 ? v >= ValorMaximo : v > ValorMaximo - paso)
-            return {Tipo::Maximo, {}};
-        return {Tipo::Escribir, Escribir(v + paso)};
+        if (v + paso > ValorMaximo)
+            return {Tipo::Maximo, {}, kValorMaximo};
+        return {Tipo::Escribir, Escribir(v + paso), {}};
     }
-    if (paso == 1 ? v > 0 : v >= paso)
-        return {Tipo::Escribir, Escribir(v - paso)};
-    return {Tipo::Nada, {}};
+    if (v - paso >= 0)
+        return {Tipo::Escribir, Escribir(v - paso), {}};
+    return {Tipo::Nada, {}, {}};
+}
+
+Aviso ComprobarMaximo(const QString &texto)
+{
+    if (EsNumerico(texto) && Leer(texto) > ValorMaximo)
+        return kValorMaximo;
+    return {};
 }
 
 } // namespace CalculoDecay

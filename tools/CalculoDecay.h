@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chem/Aviso.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,18 @@ const Radionuclido *BuscarRadionuclido(const QString &nombre);
 QStringList UnidadesActividad(); // "mCi" … "Bq", by list index
 QStringList UnidadesTiempo();    // "min.", "horas", "días", "años"
 
+// The boxes a check sends the focus to.
+enum class Caja { Ninguna, TextPeriodo, ComboTiempo, ComboUnidades, TextHora1, TextHora2 };
+
+// A check that failed: the window shows the aviso, then puts the focus in the box, if any.
+struct Fallo
+{
+    Aviso aviso;
+    Caja foco = Caja::Ninguna;
+
+    explicit operator bool() const { return bool(aviso); }
+};
+
 // A picker value as a count of days (the time of day as a fraction), for subtracting.
 double DiasDeFecha(const QDateTime &valor);
 
@@ -48,7 +62,8 @@ struct ResultadoIntervalo
         Completo,
     };
     Fin fin = Fin::Completo;
-    // The minute texts after an empty one has become "0" (from the third check on).
+    Fallo fallo; // for the four ends other than Completo
+    // The minute texts after an empty one has become "0"; empty before the third check.
     QString minuto1, minuto2;
     int32_t dias = 0, horas = 0, minutos = 0;
     QString horasTexto; // the interval in hours, for the decay law
@@ -77,6 +92,7 @@ struct ResultadoDecay
         Actividad,
     };
     Fin fin = Fin::Vaciar;
+    Fallo fallo; // for FaltaTiempo, FaltaUnidades and FaltaPeriodo
     // The table entry found: its half-life text and unit go into their boxes.
     const Radionuclido *radionuclido = nullptr;
     QString actividad;
@@ -117,10 +133,15 @@ struct PasoActividad
     enum class Tipo { Nada, Escribir, Maximo };
     Tipo tipo = Tipo::Nada;
     QString texto;
+    Aviso aviso; // Maximo: the message, then a Backspace undoes the last key
 };
 PasoActividad PasarActividad(const QString &actividad, int paso, bool subir);
 
 // The limit of the activity and half-life boxes.
 constexpr double ValorMaximo = 999999;
+
+// A numeric text above the limit gives "Valor máximo 999999."; the window then sends a
+// Backspace to the box.
+Aviso ComprobarMaximo(const QString &texto);
 
 } // namespace CalculoDecay

@@ -22,7 +22,6 @@
 namespace {
 
 const QString Radionuclido = QStringLiteral("Radionúclido");
-const QString ValorMaximo = QStringLiteral("Valor máximo 999999.");
 
 QFont Arial(double puntos, bool negrita = false)
 {
@@ -36,11 +35,6 @@ void Llenar(Combo *combo, const QStringList &elementos)
     combo->addItems(elementos);
     combo->QComboBox::setCurrentIndex(-1);
     combo->setText(texto);
-}
-
-bool MayorQueElMaximo(const QString &texto)
-{
-    return TextoNumerico::EsNumerico(texto) && TextoNumerico::Leer(texto) > CalculoDecay::ValorMaximo;
 }
 
 } // namespace
@@ -187,8 +181,10 @@ Etiqueta *FormDecay::etiqueta(QWidget *contenedor, const QString &nombre, const 
 
 void FormDecay::Form_Load()
 {
-    DTPicker1->setValue(Ahora());
-    DTPicker2->setValue(Ahora());
+    // One reading of the clock, so that both dates start at the same moment.
+    const QDateTime ahora = Ahora();
+    DTPicker1->setValue(ahora);
+    DTPicker2->setValue(ahora);
     Llenar(ComboUnidades, CalculoDecay::UnidadesActividad());
     ComboUnidades->setListIndex(0);
     Llenar(ComboTiempo, CalculoDecay::UnidadesTiempo());
@@ -209,27 +205,15 @@ void FormDecay::vaciarResultado()
 
 void FormDecay::Intervalo()
 {
-    using Fin = CalculoDecay::ResultadoIntervalo::Fin;
     const CalculoDecay::ResultadoIntervalo r = CalculoDecay::CalcularIntervalo(
         {DTPicker1->value(), DTPicker2->value(), TextHora1->text(), TextMin1->text(), TextHora2->text(), TextMin2->text()});
-    if (r.fin == Fin::FaltaHora1 || r.fin == Fin::FaltaHora2) {
-        MensajeError(QStringLiteral("Introducir la hora"));
-        (r.fin == Fin::FaltaHora1 ? TextHora1 : TextHora2)->setFocus();
-        return;
-    }
     // Only an empty box is written: writing keeps no selection.
-    if (TextMin1->text() != r.minuto1)
+    if (!r.minuto1.isEmpty() && TextMin1->text() != r.minuto1)
         TextMin1->setText(r.minuto1);
-    if (TextMin2->text() != r.minuto2)
+    if (!r.minuto2.isEmpty() && TextMin2->text() != r.minuto2)
         TextMin2->setText(r.minuto2);
-    if (r.fin == Fin::TiemposNoValidos) {
-        MensajeSimple(QStringLiteral("Revise los tiempos introducidos."));
+    if (fallar(r.fallo))
         return;
-    }
-    if (r.fin == Fin::FueraDeRango) {
-        MensajeSimple(QStringLiteral("El intervalo de tiempo es demasiado largo."));
-        return;
-    }
     LabelMin->setText(QString::number(r.minutos));
     LabelDias->setText(QString::number(r.dias));
     LabelHoras->setText(QString::number(r.horas));
@@ -255,28 +239,45 @@ void FormDecay::CalcularDecay()
         TextPeriodo->setText(QString::fromUtf8(r.radionuclido->periodo));
         ComboTiempo->setText(QString::fromUtf8(r.radionuclido->unidad));
     }
-    switch (r.fin) {
-    case Fin::Vaciar:
+    if (fallar(r.fallo))
+        return;
+    if (r.fin != Fin::Actividad) {
         vaciarResultado();
-        break;
-    case Fin::FaltaTiempo:
-        MensajeError(QStringLiteral("Seleccione la unidad de tiempo para el periodo de semidesintegración."));
-        ComboTiempo->setFocus();
-        break;
-    case Fin::FaltaUnidades:
-        MensajeError(QStringLiteral("Seleccione la unidad de actividad."));
-        ComboUnidades->setFocus();
-        break;
-    case Fin::FaltaPeriodo:
-        MensajeError(QStringLiteral("Debe seleccionar un radionúclido o introducir un período de semidesintegración."));
-        TextPeriodo->setFocus();
-        break;
-    case Fin::Actividad:
-        LabelAct2->setText(r.actividad);
-        if (r.unidad)
-            LabelUnidades->setText(*r.unidad);
-        break;
+        return;
     }
+    LabelAct2->setText(r.actividad);
+    if (r.unidad)
+        LabelUnidades->setText(*r.unidad);
+}
+
+QWidget *FormDecay::cajaDe(CalculoDecay::Caja caja) const
+{
+    using C = CalculoDecay::Caja;
+    switch (caja) {
+    case C::Ninguna: break;
+    case C::TextPeriodo: return TextPeriodo;
+    case C::ComboTiempo: return ComboTiempo;
+    case C::ComboUnidades: return ComboUnidades;
+    case C::TextHora1: return TextHora1;
+    case C::TextHora2: return TextHora2;
+    }
+    return nullptr;
+}
+
+bool FormDecay::fallar(const CalculoDecay::Fallo &fallo)
+{
+    if (!fallo)
+        return false;
+    MostrarAviso(fallo.aviso);
+    if (QWidget *caja = cajaDe(fallo.foco))
+        caja->setFocus();
+    return true;
+}
+
+void FormDecay::rechazarMaximo(const Aviso &aviso)
+{
+    MostrarAviso(aviso);
+    EnviarTecla(TeclaRetroceso);
 }
 
 void FormDecay::ComboRadionucl_Click()
@@ -315,11 +316,11 @@ void FormDecay::TextPeriodo_KeyPress(QChar KeyAscii)
 void FormDecay::TextPeriodo_KeyUp()
 {
     const QString texto = TextPeriodo->text();
+    const Aviso maximo = CalculoDecay::ComprobarMaximo(texto);
     if (!TextoNumerico::EsNumerico(texto)) {
         vaciarResultado();
-    } else if (MayorQueElMaximo(texto)) {
-        MensajeError(ValorMaximo);
-        EnviarTecla(TeclaRetroceso);
+    } else if (maximo) {
+        rechazarMaximo(maximo);
     } else {
         Recalcular();
     }
@@ -333,10 +334,8 @@ void FormDecay::TextAct1_KeyPress(QChar KeyAscii)
 void FormDecay::TextAct1_KeyUp()
 {
     const QString texto = TextAct1->text();
-    if (MayorQueElMaximo(texto)) {
-        MensajeError(ValorMaximo);
-        EnviarTecla(TeclaRetroceso);
-    }
+    if (const Aviso maximo = CalculoDecay::ComprobarMaximo(texto))
+        rechazarMaximo(maximo);
     if (texto.isEmpty())
         vaciarResultado();
     if (TextoNumerico::EsNumerico(texto))
@@ -393,8 +392,7 @@ void FormDecay::pasoActividad(int paso, bool subir)
     case Tipo::Nada:
         break;
     case Tipo::Maximo:
-        MensajeError(ValorMaximo);
-        EnviarTecla(TeclaRetroceso);
+        rechazarMaximo(r.aviso);
         break;
     case Tipo::Escribir:
         TextAct1->setText(r.texto);

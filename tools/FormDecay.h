@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Twips.h"
+#include "tools/CalculoDecay.h"
 #include "platform/VentanaUnica.h"
 
 class BotonesArribaAbajo;
@@ -65,6 +66,11 @@ private:
 
     void Recalcular();
     void vaciarResultado();
+    QWidget *cajaDe(CalculoDecay::Caja caja) const;
+    // A failed check: the message, then the focus; false when none failed.
+    bool fallar(const CalculoDecay::Fallo &fallo);
+    // A value above the limit: the message, then a Backspace to the box.
+    void rechazarMaximo(const Aviso &aviso);
     // The hour and minute boxes share their handlers.
     void CajaTiempo_KeyUp(CajaTexto *caja);
     void ceroAlSalir(CajaTexto *caja);

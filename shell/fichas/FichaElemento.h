@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chem/TablaElementos.h"
 #include "platform/Twips.h"
 #include "platform/VentanaUnica.h"
 
@@ -16,7 +17,8 @@ struct DisenoFicha
     void (*mostrar)();
 };
 
-constexpr int NumeroFichas = 109;
+// One data sheet for every element.
+constexpr int NumeroFichas = NumeroElementos;
 
 // The designs of FormH … FormMt, in order of atomic number.
 extern const DisenoFicha DisenosFichas[NumeroFichas];

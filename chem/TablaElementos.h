@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/Twips.h"
-
 #include <QString>
 
 #include <array>
+
+// Elements of the periodic table, hydrogen to meitnerium.
+constexpr int NumeroElementos = 109;
 
 // Family of elements: the background colour of a cell.
 enum class Familia {
@@ -31,7 +32,7 @@ constexpr int FilaActinidos = 9;
 // the cell stands. Texts are UTF-8.
 struct Elemento
 {
-    int numero;            // atomic number, 1 to 109
+    int numero;            // atomic number, 1 to NumeroElementos
     const char *simbolo;   // caption of the cell
     const char *celda;     // name of the cell in the main window
     const char *nombre;    // Spanish name, as the card shows it
@@ -50,8 +51,21 @@ struct Elemento
     QString ventanaFicha() const { return QStringLiteral("Form") + textoSimbolo(); }
 };
 
-// The 109 elements in order of atomic number.
-const std::array<Elemento, 109> &TablaElementos();
+// The elements in order of atomic number.
+const std::array<Elemento, NumeroElementos> &TablaElementos();
 
-// Place of a cell on the grid, in twips: 615 x 465 on a pitch of 600 across and 480 down.
-Sitio SitioCelda(int columna, int fila);
+// The element with this symbol (compared exactly), or nullptr.
+const Elemento *ElementoDeSimbolo(const QString &simbolo);
+
+// The grid the main window and the puzzles lay their cells on, in twips.
+constexpr int PasoColumna = 600;
+constexpr int PasoFila = 480;
+constexpr int AnchoCelda = 615;
+constexpr int AltoCelda = 465;
+
+// Captions of the group headings over the grid, left to right: each group's number above
+// its older name; groups 8 to 10 carry their number alone, with the bracket below them.
+inline constexpr std::array<const char *, 19> TextosEncabezados = {
+    "1  IA", "2 IIA", "3 IIIB", "4 IVB", "5 VB", "6 VIB", "7 VIIB", "8", "9", "10",
+    "[____VIIIB____]", "11 IB", "12 IIB", "13 IIIA", "14 IVA", "15 VA", "16 VIA", "17 VIIA", "18 VIIIA",
+};

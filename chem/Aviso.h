@@ -17,3 +17,6 @@ struct Aviso
 
     explicit operator bool() const { return tipo != TipoAviso::Ninguno; }
 };
+
+// The bare "Error." that refuses a value of zero or one beyond the doubles.
+inline const Aviso AvisoError{TipoAviso::MensajeError, QStringLiteral("Error.")};

@@ -1,8 +1,8 @@
-#include "shell/TablaElementos.h"
+#include "chem/TablaElementos.h"
 
 namespace {
 
-const std::array<Elemento, 109> elementos = {{
+const std::array<Elemento, NumeroElementos> elementos = {{
     {  1, "H", "H", "Hidrógeno", "1,0079", 1, 1, Familia::NoMetal, EstadoFisico::Gas},
     {  2, "He", "He", "Helio", "4,0026", 18, 1, Familia::GasNoble, EstadoFisico::Gas},
     {  3, "Li", "Li", "Litio", "6,939", 1, 2, Familia::Alcalino, EstadoFisico::Solido},
@@ -116,17 +116,16 @@ const std::array<Elemento, 109> elementos = {{
 
 } // namespace
 
-const std::array<Elemento, 109> &TablaElementos()
+const std::array<Elemento, NumeroElementos> &TablaElementos()
 {
     return elementos;
 }
 
-Sitio SitioCelda(int columna, int fila)
+const Elemento *ElementoDeSimbolo(const QString &simbolo)
 {
-    int arriba = 930 + 480 * (fila - 1);
-    if (fila == FilaLantanidos)
-        arriba = 4770;
-    else if (fila == FilaActinidos)
-        arriba = 5610;
-    return {495 + 600 * (columna - 1), arriba, 615, 465};
+    for (const Elemento &e : elementos) {
+        if (simbolo == QLatin1String(e.simbolo))
+            return &e;
+    }
+    return nullptr;
 }
