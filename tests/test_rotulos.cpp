@@ -89,24 +89,14 @@ QString CortadoEtiqueta(const QLabel *etiqueta)
     return Cortado(etiqueta->objectName() + QStringLiteral(" (alto)"), necesario, caja.height());
 }
 
-QString CortadoBoton(const QPushButton *boton)
+// A push or option button's caption within the part of the button the style draws it in.
+QString CortadoBoton(const QAbstractButton *boton, QStyle::SubElement contenido)
 {
     QStyleOptionButton opcion;
     opcion.initFrom(boton);
     opcion.text = boton->text();
-    const QRect contenido = boton->style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, boton);
-    return Cortado(boton->objectName(), QFontMetrics(boton->font()).horizontalAdvance(boton->text()),
-                   contenido.width());
-}
-
-QString CortadoOpcion(const QRadioButton *boton)
-{
-    QStyleOptionButton opcion;
-    opcion.initFrom(boton);
-    opcion.text = boton->text();
-    const QRect contenido = boton->style()->subElementRect(QStyle::SE_RadioButtonContents, &opcion, boton);
-    return Cortado(boton->objectName(), QFontMetrics(boton->font()).horizontalAdvance(boton->text()),
-                   contenido.width());
+    const int disponible = boton->style()->subElementRect(contenido, &opcion, boton).width();
+    return Cortado(boton->objectName(), QFontMetrics(boton->font()).horizontalAdvance(boton->text()), disponible);
 }
 
 QString CortadoMarco(const QGroupBox *marco)
@@ -151,10 +141,10 @@ private Q_SLOTS:
         }
         for (const QPushButton *boton : f->findChildren<QPushButton *>()) {
             if (!boton->text().isEmpty())
-                cortados << CortadoBoton(boton);
+                cortados << CortadoBoton(boton, QStyle::SE_PushButtonContents);
         }
         for (const QRadioButton *opcion : f->findChildren<QRadioButton *>())
-            cortados << CortadoOpcion(opcion);
+            cortados << CortadoBoton(opcion, QStyle::SE_RadioButtonContents);
         for (const QGroupBox *marco : f->findChildren<QGroupBox *>()) {
             if (!marco->title().isEmpty())
                 cortados << CortadoMarco(marco);
