@@ -334,10 +334,16 @@ void Temporizador::actualizar()
 void AnchoParaSusPalabras(Etiqueta *etiqueta)
 {
     const QFontMetrics medidas(etiqueta->font());
+    const QStringList palabras = etiqueta->wordWrap()
+        ? etiqueta->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)
+        : QStringList{etiqueta->text()};
     int ancho = etiqueta->width();
-    for (const QString &palabra : etiqueta->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QString &palabra : palabras)
         ancho = qMax(ancho, medidas.horizontalAdvance(palabra));
     const int crecer = ancho - etiqueta->width();
-    if (crecer > 0)
-        etiqueta->setGeometry(etiqueta->geometry().adjusted(-(crecer / 2), 0, crecer - crecer / 2, 0));
+    if (crecer <= 0)
+        return;
+    const Qt::Alignment horizontal = etiqueta->alignment() & Qt::AlignHorizontal_Mask;
+    const int izquierda = horizontal & Qt::AlignHCenter ? crecer / 2 : horizontal & Qt::AlignRight ? crecer : 0;
+    etiqueta->setGeometry(etiqueta->geometry().adjusted(-izquierda, 0, crecer - izquierda, 0));
 }

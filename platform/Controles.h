@@ -228,6 +228,8 @@ private:
     bool habilitado = true;
 };
 
-// Widens a wrapping label about its centre until its widest word shows whole: the
-// stand-in fonts draw some captions a pixel or two wider than the design's label.
+// Widens a label until its widest word (a label that does not wrap: its whole caption) shows
+// whole: the stand-in fonts draw some captions a pixel or two wider than the design's label.
+// It grows away from the side its text is aligned to, about its centre when centred, so the
+// caption stays where the design draws it.
 void AnchoParaSusPalabras(Etiqueta *etiqueta);

@@ -1,5 +1,7 @@
 #include "platform/Fuentes.h"
 
+#include <QApplication>
+
 void SustituirFuentes()
 {
     struct Sustituto
@@ -21,6 +23,8 @@ void SustituirFuentes()
         QFont::removeSubstitutions(diseno);
         QFont::insertSubstitution(diseno, QString::fromLatin1(s.instalada));
     }
+    // The system font of the designs, for message boxes, menus and controls without a font of their own.
+    QApplication::setFont(Fuente(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 QFont Fuente(const QString &familia, double puntos, bool negrita)

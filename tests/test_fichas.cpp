@@ -69,7 +69,7 @@ QHash<QString, QString> Configuraciones()
 
 QString SinBlancos(QString texto)
 {
-    return texto.remove(u' ');
+    return texto.remove(u' ').remove(u'\t');
 }
 
 // The open data-sheet window of an element, found among the top-level windows.
@@ -184,7 +184,8 @@ private Q_SLOTS:
 
     void fichaEntera_data() { cadaFicha_data(); }
 
-    // Every paragraph on one line inside the client area, the values of the rows in one column.
+    // Every paragraph on one line inside the client area; the value of every row, and an isotope
+    // continuation indented as far, starts at the one tab stop of the sheet, to the pixel.
     void fichaEntera()
     {
         QFETCH(QString, simbolo);
@@ -196,9 +197,13 @@ private Q_SLOTS:
         const QRect cliente = ventana->area()->rect();
         const QPoint origen = caja->viewport()->mapTo(ventana->area(), QPoint(0, 0));
 
-        qreal menor = 1e9;
-        qreal mayor = -1e9;
-        for (QTextBlock bloque = caja->document()->begin(); bloque.isValid(); bloque = bloque.next()) {
+        const QTextDocument *documento = caja->document();
+        const QList<QTextOption::Tab> topes = documento->findBlockByNumber(1).blockFormat().tabPositions();
+        QCOMPARE(topes.size(), 1);
+        const qreal columna = topes.first().position;
+        const qreal xColumna = origen.x() + documento->documentMargin() + columna;
+        int valores = 0;
+        for (QTextBlock bloque = documento->begin(); bloque.isValid(); bloque = bloque.next()) {
             const QTextLayout *disposicion = bloque.layout();
             QCOMPARE(disposicion->lineCount(), 1);
             if (bloque.text().trimmed().isEmpty())
@@ -209,20 +214,22 @@ private Q_SLOTS:
                      qPrintable(bloque.text()));
             QVERIFY2(esquina.x() + linea.x() + linea.naturalTextWidth() <= cliente.width(),
                      qPrintable(bloque.text()));
-            if (EsAzul(FormatoEn(bloque, 0)))
-                continue; // the isotope list's second line has no label
-            int valor = 0;
-            while (valor < bloque.length() - 1 && !EsAzul(FormatoEn(bloque, valor)))
-                ++valor;
-            if (valor == bloque.length() - 1)
+            if (EsAzul(FormatoEn(bloque, 0))) {
+                // The isotope list's second line has no label.
+                const QTextBlockFormat formato = bloque.blockFormat();
+                if (formato.leftMargin() + formato.textIndent() == columna)
+                    QCOMPARE(esquina.x() + linea.cursorToX(0), xColumna);
+                continue;
+            }
+            const int tab = int(bloque.text().indexOf(u'\t'));
+            QVERIFY2(tab > 0 && bloque.text().count(u'\t') == 1, qPrintable(bloque.text()));
+            if (tab + 1 == bloque.length() - 1)
                 continue; // no value
-            const qreal x = esquina.x() + linea.cursorToX(valor);
-            menor = qMin(menor, x);
-            mayor = qMax(mayor, x);
+            QVERIFY(EsAzul(FormatoEn(bloque, tab + 1)));
+            QCOMPARE(esquina.x() + linea.cursorToX(tab + 1), xColumna);
+            ++valores;
         }
-        const QFontMetricsF medida(Fuente(QStringLiteral("Times New Roman"), 12));
-        const qreal blanco = medida.horizontalAdvance(u' ');
-        QVERIFY2(mayor - menor <= blanco, qPrintable(QString::number(mayor - menor)));
+        QVERIFY(valores >= 1);
     }
 
     void titulos_data()
@@ -261,10 +268,10 @@ private Q_SLOTS:
         // Too small in our fonts: the needed size, the box grown by as much.
         QTest::newRow("Fe") << "Fe" << QSize(5670, 6585) << QRect(-60, -120, 5865, 6990);
         QTest::newRow("U") << "U" << QSize(4995, 6525) << QRect(-60, -180, 5385, 6900);
-        QTest::newRow("Sn") << "Sn" << QSize(7440, 6735) << QRect(-30, -150, 7605, 7035);
-        QTest::newRow("Pd") << "Pd" << QSize(5880, 6915) << QRect(-60, -150, 5970, 7245);
-        QTest::newRow("Md") << "Md" << QSize(4425, 6285) << QRect(-60, -210, 4590, 6525);
-        QTest::newRow("Mt") << "Mt" << QSize(4380, 6375) << QRect(-30, -150, 4410, 6525);
+        QTest::newRow("Sn") << "Sn" << QSize(7410, 6735) << QRect(-30, -150, 7575, 7035);
+        QTest::newRow("Pd") << "Pd" << QSize(5850, 6915) << QRect(-60, -150, 5940, 7245);
+        QTest::newRow("Md") << "Md" << QSize(4395, 6285) << QRect(-60, -210, 4560, 6525);
+        QTest::newRow("Mt") << "Mt" << QSize(4350, 6375) << QRect(-30, -150, 4380, 6525);
     }
 
     void tamanosDeDiseno()

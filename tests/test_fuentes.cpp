@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 
 class TestFuentes : public QObject
@@ -29,6 +32,21 @@ private Q_SLOTS:
         QFETCH(QString, diseno);
         QFETCH(QString, instalada);
         QCOMPARE(QFontInfo(Fuente(diseno, 12)).family(), instalada);
+    }
+
+    // Message boxes, menus and controls without a font of their own are drawn in the designs'
+    // system font, as the menu bar is.
+    void fuenteDelPrograma()
+    {
+        const QFont programa = Fuente(QStringLiteral("MS Sans Serif"), 8.25);
+        QCOMPARE(QApplication::font(), programa);
+        QMessageBox caja(QMessageBox::Critical, QStringLiteral("Error"), QStringLiteral("Fórmula incorrecta."));
+        const QLabel *texto = caja.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(texto);
+        QCOMPARE(texto->font(), programa);
+        QCOMPARE(QFontInfo(texto->font()).family(), QStringLiteral("Liberation Sans"));
+        QMenu menu;
+        QCOMPARE(menu.font(), programa);
     }
 
     // Texts of the designs in their fonts and boxes, the tightest ones.

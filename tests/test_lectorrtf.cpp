@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "platform/LectorRtf.h"
 
@@ -256,6 +257,33 @@ private Q_SLOTS:
         QCOMPARE(b.lineHeightType(), tipoInterlineado);
         if (tipoInterlineado != QTextBlockFormat::SingleHeight)
             QCOMPARE(b.lineHeight(), interlineado);
+    }
+
+    // \tx stops stay with the paragraphs until \pard; the text after a \tab starts at the stop.
+    void tabuladores()
+    {
+        QTextDocument doc;
+        doc.setDocumentMargin(0);
+        LeerRtf(R"({\rtf1\deftab284\pard\tx1440\tx2880 a\tab b\par largo largo largo\tab c\par)"
+                R"(\pard sin\tab d})",
+                doc);
+        doc.setTextWidth(600);
+        doc.size(); // lays the document out
+        const QList<QTextOption::Tab> topes{QTextOption::Tab(96, QTextOption::LeftTab),
+                                            QTextOption::Tab(192, QTextOption::LeftTab)};
+        QCOMPARE(BloqueCon(doc, "a\tb").tabPositions(), topes);
+        QCOMPARE(BloqueCon(doc, "largo\tc").tabPositions(), topes);
+        QVERIFY(BloqueCon(doc, "sin\td").tabPositions().isEmpty());
+        const auto inicio = [&](int bloque, int posicion) {
+            const QTextBlock b = doc.findBlockByNumber(bloque);
+            return b.layout()->lineAt(0).cursorToX(posicion);
+        };
+        QCOMPARE(inicio(0, 2), 96.0);
+        QCOMPARE(inicio(1, 18), 192.0); // past the first stop, at the second
+        const qreal paso = 284 / 15.0;   // the default stops
+        const qreal sin = inicio(2, 4);
+        QVERIFY(sin > 0 && sin < 96);
+        QVERIFY(qAbs(sin - qRound(sin / paso) * paso) < 0.1);
     }
 
     void parrafoVacioTomaSuTamano()

@@ -36,12 +36,11 @@ QByteArray documento(const QString &simbolo)
     return archivo.readAll();
 }
 
-// One row of a sheet: the label, the blanks before the value, and the value with "^{…}" for a
-// superscript and "~{…}" for a 10-point superscript.
+// One row of a sheet: the label and the value with "^{…}" for a superscript and "~{…}" for a
+// 10-point superscript.
 struct Fila
 {
     QString etiqueta;
-    int blancos = 0;
     QString valor;
 };
 
@@ -61,11 +60,12 @@ QString texto(QString rtf)
     return resultado + rtf.mid(desde);
 }
 
-// The rows of a sheet, the isotope continuation joined to the last one.
+// The rows of a sheet (a blank, the label, one tab, the value), the isotope continuation joined
+// to the last one.
 QList<Fila> filas(const QByteArray &rtf)
 {
     static const QRegularExpression finParrafo(QStringLiteral("\\\\par(?![a-z])\\s*"));
-    static const QRegularExpression fila(QStringLiteral("^\\\\cf0  (.*?)( +)\\\\cf1 (.*)$"));
+    static const QRegularExpression fila(QStringLiteral("^\\\\cf0  (.*)\\\\tab\\\\cf1 (.*)$"));
     static const QRegularExpression continuacion(
         QStringLiteral("^\\\\pard\\\\nowidctlpar\\\\li(\\d+)\\\\fi(\\d+)\\\\qj\\\\cf1 (.+)$"));
     QList<Fila> resultado;
@@ -73,7 +73,7 @@ QList<Fila> filas(const QByteArray &rtf)
         const QRegularExpressionMatch m = fila.match(parrafo);
         const QRegularExpressionMatch c = continuacion.match(parrafo);
         if (m.hasMatch())
-            resultado.append({texto(m.captured(1)), int(m.captured(2).size()), texto(m.captured(3))});
+            resultado.append({texto(m.captured(1)), texto(m.captured(2))});
         else if (c.hasMatch() && !resultado.isEmpty())
             resultado.last().valor += QLatin1Char(' ') + texto(c.captured(3));
     }
@@ -145,11 +145,10 @@ private Q_SLOTS:
             esperadas[4] = QStringLiteral("Densidad  (b)");
         }
         QStringList halladas;
-        for (const Fila &fila : filas(rtf)) {
+        for (const Fila &fila : filas(rtf))
             halladas << fila.etiqueta;
-            QVERIFY(fila.blancos >= 3 && fila.blancos <= 35);
-        }
         QCOMPARE(halladas, esperadas);
+        QCOMPARE(cuenta(rtf, "tab"), esperadas.size());
         const int continuaciones = cuenta(rtf, "li");
         QVERIFY(continuaciones <= 1);
         QCOMPARE(cuenta(rtf, "par"), esperadas.size() + continuaciones + 2);
@@ -161,7 +160,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("valores");
         QTest::newRow("H") << QStringLiteral("H") << QStringList{
             "1s^{1}", "-1, +1", "-259,2 ºC,  13,95 K", "-252,7 ºC,  20,45 K", "0,071 g/ml", "2,1",
-            "2,08 Å", "0,32 Å", "2,08~{(-1)} Å", "1310,2 kJ/mol", "216 kJ/mol", "0,0586 kJ/mol",
+            "0,78 Å", "0,32 Å", "2,08~{(-1)} Å", "1310,2 kJ/mol", "216 kJ/mol", "0,0586 kJ/mol",
             "0,4581 kJ/mol", "14,3 J g^{-1} K^{-1}", "0,182 W m^{-1} K^{-1}", "--", "hexagonal",
             "anfótero", "1 (99.98), 2 (0.02)"};
         QTest::newRow("Fe") << QStringLiteral("Fe") << QStringList{
@@ -174,7 +173,7 @@ private Q_SLOTS:
             "[Rn] 5f^{3 }6d^{1 }7s^{2}", "+3   +4   +5   +6", "1132 ºC, 1405 K", "3818 ºC, 4091 K",
             "19,07 g/ml", "1,7", "1,38 Å", "1,42 Å", "1,10~{(+3)} Å   0,97~{(+4)} Å", "597,6 kJ/mol",
             "--", "--", "535,4 kJ/mol", "15,5 kJ/mol", "422,6 kJ/mol", "0,12 J g^{-1} K^{-1}",
-            "47 W m^{-1} K^{-1}", "0,034 microohmios^{-1}", "ortorrómbica", "anfotérico",
+            "27 W m^{-1} K^{-1}", "0,034 microohmios^{-1}", "ortorrómbica", "anfotérico",
             "234 (0.006), 235 (0.72), 238 (99.27)"};
         const QStringList vacios(20);
         const char *capas[] = {"2", "3", "4", "5", "6", "7"};
@@ -186,7 +185,8 @@ private Q_SLOTS:
         }
     }
 
-    // The values of these sheets, exactly; Rf to Mt carry only the configuration.
+    // The values of these sheets, exactly; Rf to Mt carry only the configuration. H's atomic
+    // radius (metallic, coordination 12) and U's thermal conductivity come from the element data.
     void valores()
     {
         QFETCH(QString, simbolo);
@@ -216,28 +216,32 @@ private Q_SLOTS:
         QVERIFY(documento(simbolo).contains(escrito));
     }
 
-    void alineacion_data()
+    void columnaDeValores_data()
     {
         hoja_data();
     }
 
-    // In the font the sheets are shown in, the values of a sheet start within one blank of each other.
-    void alineacion()
+    // The rows' paragraphs carry one tab stop, the value column, and every label ends at least a
+    // blank short of it in the font the sheets are shown in, so that each row's tab reaches it.
+    void columnaDeValores()
     {
         QFETCH(QString, simbolo);
+        const QByteArray rtf = documento(simbolo);
+        QCOMPARE(cuenta(rtf, "tx"), 1);
+        static const QRegularExpression tope(
+            QStringLiteral("^\\\\viewkind4\\\\uc1\\\\pard\\\\nowidctlpar\\\\qj\\\\tx(\\d+)\\\\"),
+            QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch m = tope.match(QString::fromLatin1(rtf));
+        QVERIFY(m.hasMatch());
+        const qreal columna = m.captured(1).toInt() / 15.0;
         QFont fuente(QStringLiteral("Liberation Serif"));
         fuente.setPointSize(12);
         const QFontMetricsF medida(fuente);
         const qreal blanco = medida.horizontalAdvance(QLatin1Char(' '));
-        qreal menor = 1e9;
-        qreal mayor = 0;
-        for (const Fila &fila : filas(documento(simbolo))) {
-            const qreal inicio = medida.horizontalAdvance(
-                QLatin1Char(' ') + fila.etiqueta + QString(fila.blancos, QLatin1Char(' ')));
-            menor = qMin(menor, inicio);
-            mayor = qMax(mayor, inicio);
+        for (const Fila &fila : filas(rtf)) {
+            const qreal fin = medida.horizontalAdvance(QLatin1Char(' ') + fila.etiqueta);
+            QVERIFY2(fin + blanco <= columna, qPrintable(fila.etiqueta));
         }
-        QVERIFY2(mayor - menor <= blanco, qPrintable(QString::number(mayor - menor)));
     }
 };
 

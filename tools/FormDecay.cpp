@@ -175,6 +175,7 @@ Etiqueta *FormDecay::etiqueta(QWidget *contenedor, const QString &nombre, const 
     PonerTransparente(label);
     label->setFont(fuente);
     label->ponerAlineacion(alineacion);
+    AnchoParaSusPalabras(label);
     return label;
 }
 

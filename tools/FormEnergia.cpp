@@ -45,6 +45,7 @@ FormEnergia::FormEnergia()
         e->setFont(fuente);
         // One word each: "kJ/mol" must not break at its slash.
         e->setWordWrap(false);
+        AnchoParaSusPalabras(e);
         return e;
     };
 

@@ -33,8 +33,7 @@ CAJA_SOBRA_ALTO = 300
 MARGEN_DERECHO = 60     # room kept free right of the longest row
 MARGEN_INFERIOR = 60
 ANCHO_MINIMO = 3960
-BLANCOS_MINIMOS = 3
-BLANCOS_MAXIMOS = 35
+BLANCOS_MINIMOS = 3     # room between the widest label and the value column, in blanks
 
 ETIQUETAS = [
     'Configuración electrónica',
@@ -61,10 +60,12 @@ ETIQUETAS = [
 ]
 
 # Values written out in full: "^{…}" is a superscript, "~{…}" a 10-point superscript.
+# None takes the value of elementos.csv: the written ones were another quantity's (H's atomic
+# radius was its ionic radius, U's thermal conductivity protactinium's).
 FIJOS = {
     'H': [
         '1s^{1}', '-1, +1', '-259,2 ºC,  13,95 K', '-252,7 ºC,  20,45 K', '0,071 g/ml', '2,1',
-        '2,08 Å', '0,32 Å', '2,08~{(-1)} Å', '1310,2 kJ/mol', '216 kJ/mol', '0,0586 kJ/mol',
+        None, '0,32 Å', '2,08~{(-1)} Å', '1310,2 kJ/mol', '216 kJ/mol', '0,0586 kJ/mol',
         '0,4581 kJ/mol', '14,3 J g^{-1} K^{-1}', '0,182 W m^{-1} K^{-1}', '--', 'hexagonal',
         'anfótero', '1 (99.98), 2 (0.02)',
     ],
@@ -79,7 +80,7 @@ FIJOS = {
         '[Rn] 5f^{3 }6d^{1 }7s^{2}', '+3   +4   +5   +6', '1132 ºC, 1405 K', '3818 ºC, 4091 K',
         '19,07 g/ml', '1,7', '1,38 Å', '1,42 Å', '1,10~{(+3)} Å   0,97~{(+4)} Å', '597,6 kJ/mol',
         '--', '--', '535,4 kJ/mol', '15,5 kJ/mol', '422,6 kJ/mol', '0,12 J g^{-1} K^{-1}',
-        '47 W m^{-1} K^{-1}', '0,034 microohmios^{-1}', 'ortorrómbica', 'anfotérico',
+        None, '0,034 microohmios^{-1}', 'ortorrómbica', 'anfotérico',
         '234 (0.006), 235 (0.72), 238 (99.27)',
     ],
 }
@@ -250,6 +251,13 @@ def valores_de(fila):
     ]
 
 
+def fijos(fila, etiquetas):
+    """The values FIJOS writes for an element, None filled with the data file's value for its label."""
+    del_archivo = dict(zip(ETIQUETAS, valores_de(fila)))
+    return [del_archivo[etiqueta] if valor is None else valor
+            for etiqueta, valor in zip(etiquetas, FIJOS[fila['simbolo']])]
+
+
 def filas_de(fila):
     """(label, value) rows of an element's sheet."""
     simbolo = fila['simbolo']
@@ -259,8 +267,8 @@ def filas_de(fila):
     if simbolo == 'H':
         etiquetas = ETIQUETAS[:9] + ['Energía de ionización'] + ETIQUETAS[12:]
         etiquetas[4] = 'Densidad a -252,7 ºC'
-        return list(zip(etiquetas, FIJOS['H']))
-    valores = FIJOS.get(simbolo) or valores_de(fila)
+        return list(zip(etiquetas, fijos(fila, etiquetas)))
+    valores = fijos(fila, ETIQUETAS) if simbolo in FIJOS else valores_de(fila)
     filas = list(zip(ETIQUETAS, valores))
     if simbolo == 'He':
         celsius = valores[3].split(' ºC')[0]
@@ -312,20 +320,9 @@ class Medida:
 
 
 def columna_de_valores(medida, etiquetas):
-    """The blank counts per row and the common column that keeps their worst residual least."""
+    """The tab stop the values start at: a few blanks right of the widest label, on a whole pixel."""
     inicios = [medida.texto(' ' + etiqueta) for etiqueta in etiquetas]
-    blanco = medida.blanco
-    mas_lejano = max(inicios) + BLANCOS_MINIMOS * blanco
-    mejor = None
-    for paso in range(0, 61):
-        columna = mas_lejano + blanco * paso / 60
-        cuentas = [max(BLANCOS_MINIMOS, round((columna - inicio) / blanco)) for inicio in inicios]
-        residuo = max(abs(inicio + n * blanco - columna) for inicio, n in zip(inicios, cuentas))
-        if mejor is None or residuo < mejor[0] - 1e-9:
-            mejor = (residuo, columna, cuentas)
-    residuo, columna, cuentas = mejor
-    assert all(BLANCOS_MINIMOS <= n <= BLANCOS_MAXIMOS for n in cuentas)
-    return columna, cuentas, residuo
+    return pixeles(max(inicios) + BLANCOS_MINIMOS * medida.blanco)
 
 
 # ---------------------------------------------------------------- RTF
@@ -355,16 +352,17 @@ def rtf_valor(valor):
 
 
 CABECERA = (
-    '{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab284\\deflang3082'
+    '{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab%d\\deflang3082'
     '{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}}\n'
     '{\\colortbl ;\\red0\\green0\\blue255;}\n'
     '{\\stylesheet{ Normal;}{\\s1 heading 1;}}\n'
-    '\\viewkind4\\uc1\\pard\\nowidctlpar\\qj\\lang3082\\f0\\fs24\\par\n'
+    '\\viewkind4\\uc1\\pard\\nowidctlpar\\qj\\tx%d\\lang3082\\f0\\fs24\\par\n'
 )
 
 
-def rtf_fila(etiqueta, blancos, valor):
-    return '\\cf0  %s%s\\cf1 %s\\par\n' % (rtf_texto(etiqueta), ' ' * blancos, rtf_valor(valor))
+def rtf_fila(etiqueta, valor):
+    """A row: the label, one tab to the value column (the paragraphs' \\tx), the value."""
+    return '\\cf0  %s\\tab\\cf1 %s\\par\n' % (rtf_texto(etiqueta), rtf_valor(valor))
 
 
 def rtf_continuacion(valor, sangria):
@@ -373,9 +371,9 @@ def rtf_continuacion(valor, sangria):
             % (izquierda, primera, rtf_valor(valor)))
 
 
-def rtf_documento(filas, cuentas, continuacion, sangria):
-    partes = [CABECERA]
-    partes += [rtf_fila(e, n, v) for (e, v), n in zip(filas, cuentas)]
+def rtf_documento(filas, columna, continuacion, sangria):
+    partes = [CABECERA % (TABULACION, columna)]
+    partes += [rtf_fila(e, v) for e, v in filas]
     if continuacion:
         partes.append(rtf_continuacion(continuacion, sangria))
         partes.append('\\pard\\nowidctlpar\\qj')
@@ -385,11 +383,14 @@ def rtf_documento(filas, cuentas, continuacion, sangria):
 
 # ---------------------------------------------------------------- layout
 
+# Indents of the isotope list's continuation (left, first line), the deepest that fits: under the
+# values, else a first-line indent on top of six to one tab widths, else none.
 SANGRIAS = [(TABULACION * n, TABULACION) for n in range(6, 0, -1)] + [(0, 0)]
 
 
 def partir_isotopos(medida, columna, lista, ancho_texto):
-    """Splits the isotope list into the row's part and its continuation, or None if it cannot."""
+    """Splits the isotope list into the row's part, its continuation and the continuation's indent,
+    or gives None if it cannot."""
     if columna + medida.valor(lista) <= ancho_texto:
         return lista, '', None
     piezas = lista.split(', ')
@@ -398,7 +399,7 @@ def partir_isotopos(medida, columna, lista, ancho_texto):
         if columna + medida.valor(primera) > ancho_texto:
             continue
         resto = ', '.join(piezas[corte:])
-        for sangria in SANGRIAS:
+        for sangria in [(columna, 0)] + SANGRIAS:
             if sum(sangria) + medida.valor(resto) <= ancho_texto:
                 return primera, resto, sangria
         return None
@@ -425,7 +426,7 @@ def hoja(medida, fila):
     """Lays out one sheet: its document, its window and the client size the sheet needs."""
     simbolo = fila['simbolo']
     filas = filas_de(fila)
-    columna, cuentas, residuo = columna_de_valores(medida, [e for e, _ in filas])
+    columna = columna_de_valores(medida, [e for e, _ in filas])
     *otras, (etiqueta_isotopos, lista) = filas
     mas_ancha = max(columna + medida.valor(v) for _, v in otras)
     fijo = TAMANOS_FIJOS.get(simbolo)
@@ -444,10 +445,9 @@ def hoja(medida, fila):
     alto = pixeles(alto_necesario(medida, filas, continuacion, arriba))
     ventana = fijo or (ancho, alto, izquierda, arriba, ancho + CAJA_SOBRA_ANCHO, alto + CAJA_SOBRA_ALTO)
     return {
-        'documento': rtf_documento(filas, cuentas, continuacion, sangria),
+        'documento': rtf_documento(filas, columna, continuacion, sangria),
         'ventana': ventana,
         'necesario': (ancho, alto),
-        'residuo': residuo,
     }
 
 
@@ -457,7 +457,6 @@ def main():
         elementos = list(csv.DictReader(f))
     assert len(elementos) == len(NOMBRES) == 109
     ventanas = []
-    peor_residuo = 0
     for fila, nombre in zip(elementos, NOMBRES):
         simbolo = fila['simbolo']
         resultado = hoja(medida, fila)
@@ -466,7 +465,6 @@ def main():
         titulo = TITULOS_PROPIOS.get(simbolo, '  ' + nombre)
         ventanas.append([simbolo, 'Form' + simbolo, titulo] + list(resultado['ventana'])
                         + list(resultado['necesario']))
-        peor_residuo = max(peor_residuo, resultado['residuo'])
         ancho, alto = resultado['ventana'][:2]
         necesario = resultado['necesario']
         if necesario[0] > ancho or necesario[1] > alto:
@@ -478,7 +476,7 @@ def main():
                            'ancho_necesario', 'alto_necesario'])
         for ventana in ventanas:
             escritor.writerow(ventana)
-    print('hojas: %d, residuo máximo de alineación: %.1f twips' % (len(ventanas), peor_residuo))
+    print('hojas: %d' % len(ventanas))
     tabla.main()
 
 
