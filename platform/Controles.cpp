@@ -11,17 +11,6 @@
 
 namespace {
 
-void Colocar(QWidget *control, const QString &nombre, const Sitio &sitio)
-{
-    control->setObjectName(nombre);
-    QRect lugar = sitio.enPixeles();
-    // A picture box's controls stand in its client area, inside its border.
-    if (auto *caja = qobject_cast<CajaImagen *>(control->parentWidget()))
-        lugar.translate(caja->contentsRect().topLeft());
-    control->setGeometry(lugar);
-    control->setAttribute(Qt::WA_NoMousePropagation);
-}
-
 // Border style 0 is none, 1 the fixed single border.
 void PonerBordeSimple(QFrame *control, int estilo)
 {
@@ -36,6 +25,17 @@ Raton RatonDe(QMouseEvent *evento, Qt::MouseButtons botones)
 }
 
 } // namespace
+
+void Colocar(QWidget *control, const QString &nombre, const Sitio &sitio)
+{
+    control->setObjectName(nombre);
+    QRect lugar = sitio.enPixeles();
+    // A picture box's controls stand in its client area, inside its border.
+    if (auto *caja = qobject_cast<CajaImagen *>(control->parentWidget()))
+        lugar.translate(caja->contentsRect().topLeft());
+    control->setGeometry(lugar);
+    control->setAttribute(Qt::WA_NoMousePropagation);
+}
 
 void PonerFondo(QWidget *control, const QColor &color)
 {
@@ -113,6 +113,22 @@ void Etiqueta::mouseReleaseEvent(QMouseEvent *evento)
         Q_EMIT Click();
 }
 
+Etiqueta *EtiquetaConAspecto(QWidget *contenedor, const QString &nombre, const Sitio &sitio, const QString &texto,
+                             const AspectoEtiqueta &aspecto)
+{
+    auto *etiqueta = new Etiqueta(contenedor, nombre, sitio, texto);
+    if (aspecto.fuente)
+        etiqueta->setFont(*aspecto.fuente);
+    etiqueta->ponerAlineacion(aspecto.alineacion);
+    if (aspecto.colorTexto.isValid())
+        PonerColorTexto(etiqueta, aspecto.colorTexto);
+    if (aspecto.fondo.isValid())
+        PonerFondo(etiqueta, aspecto.fondo);
+    else
+        PonerTransparente(etiqueta);
+    return etiqueta;
+}
+
 CajaTexto::CajaTexto(QWidget *contenedor, const QString &nombre, const Sitio &sitio)
     : QLineEdit(AreaDe(contenedor))
 {
@@ -161,6 +177,15 @@ void Combo::setText(const QString &texto)
         setCurrentText(texto);
         indice = currentIndex();
     }
+}
+
+void Combo::agregarSinElegir(const QStringList &elementos)
+{
+    const QString texto = text();
+    const int elegido = indice;
+    addItems(elementos);
+    setCurrentIndex(elegido);
+    setText(texto);
 }
 
 void Combo::keyPressEvent(QKeyEvent *evento)

@@ -1,6 +1,6 @@
 #include "platform/SelectorFecha.h"
 
-#include "platform/Ventana.h"
+#include "platform/Controles.h"
 
 #include <QCalendarWidget>
 #include <QMouseEvent>
@@ -10,9 +10,7 @@
 SelectorFecha::SelectorFecha(QWidget *contenedor, const QString &nombre, const Sitio &sitio)
     : QDateEdit(AreaDe(contenedor)), hora(0, 0)
 {
-    setObjectName(nombre);
-    setGeometry(sitio.enPixeles());
-    setAttribute(Qt::WA_NoMousePropagation);
+    Colocar(this, nombre, sitio);
     setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));

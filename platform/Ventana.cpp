@@ -251,3 +251,8 @@ QWidget *AreaDe(QWidget *contenedor)
         return ventana->area();
     return contenedor;
 }
+
+QString TituloVentana(const QString &titulo, int blancos, int blancosDetras)
+{
+    return titulo + QString(blancos, u' ') + NombreProducto + QString(blancosDetras, u' ');
+}

@@ -114,3 +114,10 @@ private:
 // The widget that holds a window's or a container's controls: the client area of a Ventana,
 // any other widget itself.
 QWidget *AreaDe(QWidget *contenedor);
+
+// The product's name, the last word of the windows' captions.
+inline const QString NombreProducto = QStringLiteral("Borvanta");
+
+// A tool or puzzle window's caption: its title, a run of blanks, the product's name, and
+// after it blancosDetras more blanks.
+QString TituloVentana(const QString &titulo, int blancos, int blancosDetras = 0);
