@@ -24,16 +24,6 @@ namespace {
 const QString kArial = QStringLiteral("Arial");
 const QString kTimes = QStringLiteral("Times New Roman");
 
-Etiqueta *Rotulo(QWidget *contenedor, const QString &nombre, const Sitio &sitio, const QString &texto,
-                 const QFont &fuente, Qt::Alignment alineacion = Qt::AlignLeft)
-{
-    auto *etiqueta = new Etiqueta(contenedor, nombre, sitio, texto);
-    PonerTransparente(etiqueta);
-    etiqueta->setFont(fuente);
-    etiqueta->ponerAlineacion(alineacion);
-    return etiqueta;
-}
-
 CajaTexto *Caja(QWidget *contenedor, const QString &nombre, const Sitio &sitio, const QFont &fuente)
 {
     auto *caja = new CajaTexto(contenedor, nombre, sitio);
@@ -56,7 +46,7 @@ bool EsLetra(QChar c)
 
 FormCalculadoraMolar::FormCalculadoraMolar()
 {
-    setWindowTitle(QStringLiteral("Calculadora molar") + QString(28, u' ') + QStringLiteral("Borvanta"));
+    setWindowTitle(TituloVentana(QStringLiteral("Calculadora molar"), 28));
     setWindowIcon(QIcon(QStringLiteral(":/resources/icono_calculadora_molar.png")));
     ponerTamanoCliente(7755, 6990);
     setFont(Fuente(kArial, 8.25));
@@ -65,18 +55,19 @@ FormCalculadoraMolar::FormCalculadoraMolar()
     const QFont arial9 = Fuente(kArial, 9.75);
     const QFont times12 = Fuente(kTimes, 12);
 
-    Label1 = Rotulo(this, QStringLiteral("Label1"), {165, 360, 975, 285}, QStringLiteral("Fórmula :"),
-                    arial11, Qt::AlignRight);
+    Label1 = EtiquetaConAspecto(this, QStringLiteral("Label1"), {165, 360, 975, 285}, QStringLiteral("Fórmula :"),
+                                {arial11, Qt::AlignRight});
     BoxFormulaEmp = CajaFormula::Crear(this, QStringLiteral("BoxFormulaEmp"), {1185, 240, 4170, 435});
     BoxFormulaEmp->setFont(times12);
-    Label2 = Rotulo(this, QStringLiteral("Label2"), {120, 960, 2700, 285},
-                    QStringLiteral("Masa molecular (g/mol) ="), arial11, Qt::AlignRight);
-    LbMasaMolecular = Rotulo(this, QStringLiteral("LbMasaMolecular"), {2880, 960, 1635, 255}, {}, arial11);
-    Label3 = Rotulo(this, QStringLiteral("Label3"), {1560, 1560, 855, 285}, QStringLiteral("moles:"), arial11,
-                    Qt::AlignRight);
+    Label2 = EtiquetaConAspecto(this, QStringLiteral("Label2"), {120, 960, 2700, 285},
+                                QStringLiteral("Masa molecular (g/mol) ="), {arial11, Qt::AlignRight});
+    LbMasaMolecular =
+        EtiquetaConAspecto(this, QStringLiteral("LbMasaMolecular"), {2880, 960, 1635, 255}, {}, {arial11});
+    Label3 = EtiquetaConAspecto(this, QStringLiteral("Label3"), {1560, 1560, 855, 285}, QStringLiteral("moles:"),
+                                {arial11, Qt::AlignRight});
     BoxMoles = Caja(this, QStringLiteral("BoxMoles"), {2460, 1500, 1215, 375}, arial11);
-    Label4 = Rotulo(this, QStringLiteral("Label4"), {3780, 1560, 855, 285}, QStringLiteral("gramos:"), arial11,
-                    Qt::AlignRight);
+    Label4 = EtiquetaConAspecto(this, QStringLiteral("Label4"), {3780, 1560, 855, 285}, QStringLiteral("gramos:"),
+                                {arial11, Qt::AlignRight});
     BoxGramos = Caja(this, QStringLiteral("BoxGramos"), {4680, 1500, 1215, 375}, arial11);
 
     Frame2 = new Marco(this, QStringLiteral("Frame2"), {4320, 2040, 2895, 4695},
@@ -85,13 +76,13 @@ FormCalculadoraMolar::FormCalculadoraMolar()
     PonerColorTexto(Frame2, Qt::black);
     for (int k = 0; k < kFilas; ++k) {
         const int arriba = 720 + 360 * k;
-        LP[k] = Rotulo(Frame2, Numerado("LP", k), {120, arriba, 255, 255}, QStringLiteral("%"), arial9,
-                       Qt::AlignRight);
+        LP[k] = EtiquetaConAspecto(Frame2, Numerado("LP", k), {120, arriba, 255, 255}, QStringLiteral("%"),
+                                   {arial9, Qt::AlignRight});
         LP[k]->hide();
-        Atomo[k] = Rotulo(Frame2, Numerado("Atomo", k), {420, arriba, 315, 285}, {}, times12);
-        I[k] = Rotulo(Frame2, Numerado("I", k), {840, arriba, 195, 255}, QStringLiteral("="), arial9);
+        Atomo[k] = EtiquetaConAspecto(Frame2, Numerado("Atomo", k), {420, arriba, 315, 285}, {}, {times12});
+        I[k] = EtiquetaConAspecto(Frame2, Numerado("I", k), {840, arriba, 195, 255}, QStringLiteral("="), {arial9});
         I[k]->hide();
-        Porcentaje[k] = Rotulo(Frame2, Numerado("Porcentaje", k), {1080, arriba, 1695, 255}, {}, arial9);
+        Porcentaje[k] = EtiquetaConAspecto(Frame2, Numerado("Porcentaje", k), {1080, arriba, 1695, 255}, {}, {arial9});
     }
 
     Frame1 = new Marco(this, QStringLiteral("Frame1"), {600, 2040, 3255, 4695},
@@ -99,12 +90,12 @@ FormCalculadoraMolar::FormCalculadoraMolar()
     Frame1->setFont(arial9);
     PonerColorTexto(Frame1, Qt::black);
     const QFont fuenteVentana = font();
-    Label5 = Rotulo(Frame1, QStringLiteral("Label5"), {120, 240, 855, 195}, QStringLiteral("Elemento"),
-                    fuenteVentana);
-    Label6 = Rotulo(Frame1, QStringLiteral("Label6"), {1080, 240, 1095, 195}, QStringLiteral("Porcentaje"),
-                    fuenteVentana);
-    Label7 = Rotulo(Frame1, QStringLiteral("Label7"), {2280, 240, 855, 195}, QStringLiteral("Subíndice"),
-                    fuenteVentana);
+    Label5 = EtiquetaConAspecto(Frame1, QStringLiteral("Label5"), {120, 240, 855, 195}, QStringLiteral("Elemento"),
+                                {fuenteVentana});
+    Label6 = EtiquetaConAspecto(Frame1, QStringLiteral("Label6"), {1080, 240, 1095, 195}, QStringLiteral("Porcentaje"),
+                                {fuenteVentana});
+    Label7 = EtiquetaConAspecto(Frame1, QStringLiteral("Label7"), {2280, 240, 855, 195}, QStringLiteral("Subíndice"),
+                                {fuenteVentana});
     for (int i = 0; i < kFilas; ++i) {
         const int arriba = 480 + 360 * i;
         Elemento[i] = Caja(Frame1, Numerado("Elemento", i), {240, arriba, 375, 330}, times12);

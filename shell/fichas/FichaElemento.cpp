@@ -24,9 +24,7 @@ void ConstruirFicha(Ventana &ventana)
     ventana.ponerBorde(Borde::FijoSimple);
     ventana.ponerTamanoCliente(diseno->ancho, diseno->alto);
 
-    auto *RichTextBox1 = new RichTextBox(ventana.area());
-    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    RichTextBox1->setGeometry(diseno->caja.enPixeles());
+    auto *RichTextBox1 = new RichTextBox(&ventana, QStringLiteral("RichTextBox1"), diseno->caja);
     // The box overlaps the client area's edges; without a border of its own none can show
     // where it only reaches an edge.
     RichTextBox1->SetBorderStyle(false);
