@@ -74,7 +74,7 @@ FormCalculadoraMolar::FormCalculadoraMolar()
                        QStringLiteral("Composición porcentual"));
     Frame2->setFont(arial9);
     PonerColorTexto(Frame2, Qt::black);
-    for (int k = 0; k < kFilas; ++k) {
+    for (int k = 0; k < FilasCalculadoraMolar; ++k) {
         const int arriba = 720 + 360 * k;
         LP[k] = EtiquetaConAspecto(Frame2, Numerado("LP", k), {120, arriba, 255, 255}, QStringLiteral("%"),
                                    {arial9, Qt::AlignRight});
@@ -96,7 +96,7 @@ FormCalculadoraMolar::FormCalculadoraMolar()
                                 {fuenteVentana});
     Label7 = EtiquetaConAspecto(Frame1, QStringLiteral("Label7"), {2280, 240, 855, 195}, QStringLiteral("Subíndice"),
                                 {fuenteVentana});
-    for (int i = 0; i < kFilas; ++i) {
+    for (int i = 0; i < FilasCalculadoraMolar; ++i) {
         const int arriba = 480 + 360 * i;
         Elemento[i] = Caja(Frame1, Numerado("Elemento", i), {240, arriba, 375, 330}, times12);
         Porcent[i] = Caja(Frame1, Numerado("Porcent", i), {900, arriba, 1095, 330}, arial9);
@@ -127,7 +127,7 @@ FormCalculadoraMolar::FormCalculadoraMolar()
     connect(Eventos(BoxMoles), &EventosTexto::KeyPress, this, &FormCalculadoraMolar::BoxMoles_KeyPress);
     connect(Eventos(BoxGramos), &EventosTexto::KeyPress, this, &FormCalculadoraMolar::BoxGramos_KeyPress);
     connect(CalcInd, &Boton::Click, this, &FormCalculadoraMolar::CalcInd_Click);
-    for (int i = 0; i < kFilas; ++i) {
+    for (int i = 0; i < FilasCalculadoraMolar; ++i) {
         connect(Eventos(Elemento[i]), &EventosTexto::KeyUp, this, &FormCalculadoraMolar::vaciarIndices);
         connect(Eventos(Elemento[i]), &EventosTexto::LostFocus, this, [this, i] { Elemento_LostFocus(i); });
         connect(Eventos(Porcent[i]), &EventosTexto::KeyPress, this,
@@ -218,7 +218,7 @@ void FormCalculadoraMolar::vaciarResultados()
     BoxGramos->clear();
     BoxMoles->setEnabled(true);
     BoxGramos->setEnabled(true);
-    for (int k = 0; k < kFilas; ++k) {
+    for (int k = 0; k < FilasCalculadoraMolar; ++k) {
         LP[k]->hide();
         Atomo[k]->hide();
         I[k]->hide();
@@ -244,7 +244,7 @@ void FormCalculadoraMolar::cbBorrar_Click()
     cbCalcular->setEnabled(true);
     BoxFormulaEmp->SetText(QString());
     vaciarResultados();
-    for (int i = 0; i < kFilas; ++i) {
+    for (int i = 0; i < FilasCalculadoraMolar; ++i) {
         Elemento[i]->clear();
         Porcent[i]->clear();
         Indice[i]->clear();
@@ -296,8 +296,8 @@ void FormCalculadoraMolar::BoxGramos_KeyPress(QChar KeyAscii)
 
 void FormCalculadoraMolar::CalcInd_Click()
 {
-    std::array<FormulaEmpirica::FilaEmpirica, kFilas> filas;
-    for (int i = 0; i < kFilas; ++i)
+    std::array<FormulaEmpirica::FilaEmpirica, FilasCalculadoraMolar> filas;
+    for (int i = 0; i < FilasCalculadoraMolar; ++i)
         filas[i] = {Elemento[i]->text(), Porcent[i]->text()};
     const FormulaEmpirica::CalculoEmpirico calculo = FormulaEmpirica::Calcular(filas);
     for (int i : calculo.filasVaciadas) {
@@ -313,7 +313,7 @@ void FormCalculadoraMolar::CalcInd_Click()
         caja->setFocus();
         return;
     }
-    for (int i = 0; i < kFilas; ++i) {
+    for (int i = 0; i < FilasCalculadoraMolar; ++i) {
         if (!calculo.indices[i].isEmpty())
             Indice[i]->setText(calculo.indices[i]);
     }
@@ -338,7 +338,7 @@ void FormCalculadoraMolar::Elemento_LostFocus(int fila)
 
 void FormCalculadoraMolar::Porcent_KeyPress(int fila, QChar KeyAscii)
 {
-    FiltroNumerico(KeyAscii, fila == kFilas - 1 ? Filtro::ConMensajes : Filtro::Base);
+    FiltroNumerico(KeyAscii, fila == FilasCalculadoraMolar - 1 ? Filtro::ConMensajes : Filtro::Base);
 }
 
 void FormCalculadoraMolar::Porcent_LostFocus(int fila)

@@ -44,7 +44,7 @@ RichTextBox *Formula(QWidget *ventana, const QString &nombre, const Sitio &sitio
 {
     RichTextBox *caja = CajaFormula::Crear(ventana, nombre, sitio);
     caja->setFont(Fuente(QStringLiteral("Times New Roman"), 14.25));
-    PonerFondo(caja, ColorDiseno(0x80000005));
+    PonerFondo(caja, ColorDiseno(ColorFondoVentana));
     return caja;
 }
 

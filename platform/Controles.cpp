@@ -68,7 +68,7 @@ Etiqueta::Etiqueta(QWidget *contenedor, const QString &nombre, const Sitio &siti
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
-    PonerFondo(this, ColorDiseno(0x8000000F));
+    PonerFondo(this, ColorDiseno(ColorCaraBoton));
 }
 
 void Etiqueta::setText(const QString &texto)
@@ -256,7 +256,7 @@ CajaImagen::CajaImagen(QWidget *contenedor, const QString &nombre, const Sitio &
     : QFrame(AreaDe(contenedor))
 {
     Colocar(this, nombre, sitio);
-    PonerFondo(this, ColorDiseno(0x8000000F));
+    PonerFondo(this, ColorDiseno(ColorCaraBoton));
     ponerBorde(1);
 }
 
@@ -331,7 +331,7 @@ void Linea::paintEvent(QPaintEvent *)
 Temporizador::Temporizador(QWidget *ventana, const QString &nombre) : QObject(ventana)
 {
     setObjectName(nombre);
-    // Intervals are whole milliseconds, as the designs give them.
+    // Intervals are whole milliseconds, as the layouts give them.
     reloj.setTimerType(Qt::PreciseTimer);
     connect(&reloj, &QTimer::timeout, this, &Temporizador::Timer);
 }

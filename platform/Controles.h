@@ -16,12 +16,12 @@
 #include <optional>
 #include <utility>
 
-// The controls of the window designs. Each takes its container (a Ventana, a Marco or a
-// CajaImagen), its design name (its objectName) and its place in twips. Stacking follows
+// The controls of the window layouts. Each takes its container (a Ventana, a Marco or a
+// CajaImagen), its layout name (its objectName) and its place in twips. Stacking follows
 // the order of creation: a later control lies above an earlier one. No pointer event of a
 // control reaches the container below it.
 
-// Gives a control of the layer its design name and its place in its container, and keeps
+// Gives a control of the layer its layout name and its place in its container, and keeps
 // its pointer events from reaching the container. The constructors of the controls call it.
 void Colocar(QWidget *control, const QString &nombre, const Sitio &sitio);
 
@@ -65,7 +65,7 @@ private:
     int estiloBorde = 0;
 };
 
-// How a label of a design looks. Without a font it takes its container's, without a text
+// How a label looks. Without a font it takes its container's, without a text
 // colour its container's, and without a background it is transparent over its container.
 struct AspectoEtiqueta
 {
@@ -259,5 +259,5 @@ private:
 };
 
 // Widens a wrapping label about its centre until its widest word shows whole: the
-// stand-in fonts draw some captions a pixel or two wider than the design's label.
+// stand-in fonts draw some captions a pixel or two wider than the layout's label.
 void AnchoParaSusPalabras(Etiqueta *etiqueta);

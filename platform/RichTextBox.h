@@ -13,7 +13,7 @@ class RichTextBox : public QTextEdit
 
 public:
     explicit RichTextBox(QWidget *parent = nullptr);
-    // A box of a window design at its place in its container, as the other controls.
+    // A box of a window layout at its place in its container, as the other controls.
     RichTextBox(QWidget *contenedor, const QString &nombre, const Sitio &sitio);
 
     // Shows the RTF document stored at `ruta` (a file or a resource such as

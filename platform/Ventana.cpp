@@ -23,7 +23,7 @@ public:
         setMouseTracking(true);
     }
 
-    QColor fondo = ColorDiseno(0x8000000F);
+    QColor fondo = ColorDiseno(ColorCaraBoton);
     QPixmap imagen;
     std::unique_ptr<Dibujo> dibujo;
 

@@ -31,7 +31,7 @@ private Q_SLOTS:
         QCOMPARE(QFontInfo(Fuente(diseno, 12)).family(), instalada);
     }
 
-    // Texts of the designs in their fonts and boxes, the tightest ones.
+    // Texts of the layouts in their fonts and boxes, the tightest ones.
     void textoCabeEnSuCaja_data()
     {
         QTest::addColumn<QString>("familia");

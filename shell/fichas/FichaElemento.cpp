@@ -29,7 +29,7 @@ void ConstruirFicha(Ventana &ventana)
     // where it only reaches an edge.
     RichTextBox1->SetBorderStyle(false);
     QPalette paleta = RichTextBox1->palette();
-    paleta.setColor(QPalette::Base, ColorDiseno(0x80000005));
+    paleta.setColor(QPalette::Base, ColorDiseno(ColorFondoVentana));
     RichTextBox1->setPalette(paleta);
     RichTextBox1->LoadFile(QStringLiteral(":/Textos/Texto") + simbolo + QStringLiteral(".rtf"));
 }
