@@ -8,9 +8,7 @@ namespace CajaFormula {
 
 RichTextBox *Crear(QWidget *contenedor, const QString &nombre, const Sitio &sitio)
 {
-    auto *caja = new RichTextBox(AreaDe(contenedor));
-    caja->setObjectName(nombre);
-    caja->setGeometry(sitio.enPixeles());
+    auto *caja = new RichTextBox(contenedor, nombre, sitio);
     caja->SetMultiLine(false);
     caja->setTabChangesFocus(true);
     return caja;

@@ -1,5 +1,6 @@
 #include "calculators/CalculoMolar.h"
 
+#include "calculators/FilasCalculadoraMolar.h"
 #include "calculators/ParserFormula.h"
 #include "chem/Calculos.h"
 #include "chem/TextoNumerico.h"
@@ -9,8 +10,6 @@
 namespace CalculoMolar {
 
 namespace {
-
-const int kFilasComposicion = 10;
 
 // A quantity rounded to 3 decimals, or the aviso when it would not read back as a number.
 Conversion Cantidad(double valor)
@@ -67,7 +66,7 @@ Composicion ComposicionPorcentual(const QString &formula, const QString &masaMos
         return composicion;
 
     const ParserFormula::AnalisisFormula analisis = ParserFormula::Analizar(formula);
-    const qsizetype filas = qMin<qsizetype>(kFilasComposicion, analisis.terminos.size());
+    const qsizetype filas = qMin<qsizetype>(FilasCalculadoraMolar, analisis.terminos.size());
     for (qsizetype k = 0; k < filas; ++k) {
         const ParserFormula::TerminoFormula &termino = analisis.terminos.at(k);
         double porcentaje = termino.masaAtomica * termino.cantidad * 100 / masa;

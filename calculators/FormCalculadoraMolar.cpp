@@ -24,16 +24,6 @@ namespace {
 const QString kArial = QStringLiteral("Arial");
 const QString kTimes = QStringLiteral("Times New Roman");
 
-Etiqueta *Rotulo(QWidget *contenedor, const QString &nombre, const Sitio &sitio, const QString &texto,
-                 const QFont &fuente, Qt::Alignment alineacion = Qt::AlignLeft)
-{
-    auto *etiqueta = new Etiqueta(contenedor, nombre, sitio, texto);
-    PonerTransparente(etiqueta);
-    etiqueta->setFont(fuente);
-    etiqueta->ponerAlineacion(alineacion);
-    return etiqueta;
-}
-
 CajaTexto *Caja(QWidget *contenedor, const QString &nombre, const Sitio &sitio, const QFont &fuente)
 {
     auto *caja = new CajaTexto(contenedor, nombre, sitio);
@@ -56,7 +46,7 @@ bool EsLetra(QChar c)
 
 FormCalculadoraMolar::FormCalculadoraMolar()
 {
-    setWindowTitle(QStringLiteral("Calculadora molar") + QString(28, u' ') + QStringLiteral("Borvanta"));
+    setWindowTitle(TituloVentana(QStringLiteral("Calculadora molar"), 28));
     setWindowIcon(QIcon(QStringLiteral(":/resources/icono_calculadora_molar.png")));
     ponerTamanoCliente(7755, 6990);
     setFont(Fuente(kArial, 8.25));
@@ -65,33 +55,34 @@ FormCalculadoraMolar::FormCalculadoraMolar()
     const QFont arial9 = Fuente(kArial, 9.75);
     const QFont times12 = Fuente(kTimes, 12);
 
-    Label1 = Rotulo(this, QStringLiteral("Label1"), {165, 360, 975, 285}, QStringLiteral("Fórmula :"),
-                    arial11, Qt::AlignRight);
+    Label1 = EtiquetaConAspecto(this, QStringLiteral("Label1"), {165, 360, 975, 285}, QStringLiteral("Fórmula :"),
+                                {arial11, Qt::AlignRight});
     BoxFormulaEmp = CajaFormula::Crear(this, QStringLiteral("BoxFormulaEmp"), {1185, 240, 4170, 435});
     BoxFormulaEmp->setFont(times12);
-    Label2 = Rotulo(this, QStringLiteral("Label2"), {120, 960, 2700, 285},
-                    QStringLiteral("Masa molecular (g/mol) ="), arial11, Qt::AlignRight);
-    LbMasaMolecular = Rotulo(this, QStringLiteral("LbMasaMolecular"), {2880, 960, 1635, 255}, {}, arial11);
-    Label3 = Rotulo(this, QStringLiteral("Label3"), {1560, 1560, 855, 285}, QStringLiteral("moles:"), arial11,
-                    Qt::AlignRight);
+    Label2 = EtiquetaConAspecto(this, QStringLiteral("Label2"), {120, 960, 2700, 285},
+                                QStringLiteral("Masa molecular (g/mol) ="), {arial11, Qt::AlignRight});
+    LbMasaMolecular =
+        EtiquetaConAspecto(this, QStringLiteral("LbMasaMolecular"), {2880, 960, 1635, 255}, {}, {arial11});
+    Label3 = EtiquetaConAspecto(this, QStringLiteral("Label3"), {1560, 1560, 855, 285}, QStringLiteral("moles:"),
+                                {arial11, Qt::AlignRight});
     BoxMoles = Caja(this, QStringLiteral("BoxMoles"), {2460, 1500, 1215, 375}, arial11);
-    Label4 = Rotulo(this, QStringLiteral("Label4"), {3780, 1560, 855, 285}, QStringLiteral("gramos:"), arial11,
-                    Qt::AlignRight);
+    Label4 = EtiquetaConAspecto(this, QStringLiteral("Label4"), {3780, 1560, 855, 285}, QStringLiteral("gramos:"),
+                                {arial11, Qt::AlignRight});
     BoxGramos = Caja(this, QStringLiteral("BoxGramos"), {4680, 1500, 1215, 375}, arial11);
 
     Frame2 = new Marco(this, QStringLiteral("Frame2"), {4320, 2040, 2895, 4695},
                        QStringLiteral("Composición porcentual"));
     Frame2->setFont(arial9);
     PonerColorTexto(Frame2, Qt::black);
-    for (int k = 0; k < kFilas; ++k) {
+    for (int k = 0; k < FilasCalculadoraMolar; ++k) {
         const int arriba = 720 + 360 * k;
-        LP[k] = Rotulo(Frame2, Numerado("LP", k), {120, arriba, 255, 255}, QStringLiteral("%"), arial9,
-                       Qt::AlignRight);
+        LP[k] = EtiquetaConAspecto(Frame2, Numerado("LP", k), {120, arriba, 255, 255}, QStringLiteral("%"),
+                                   {arial9, Qt::AlignRight});
         LP[k]->hide();
-        Atomo[k] = Rotulo(Frame2, Numerado("Atomo", k), {420, arriba, 315, 285}, {}, times12);
-        I[k] = Rotulo(Frame2, Numerado("I", k), {840, arriba, 195, 255}, QStringLiteral("="), arial9);
+        Atomo[k] = EtiquetaConAspecto(Frame2, Numerado("Atomo", k), {420, arriba, 315, 285}, {}, {times12});
+        I[k] = EtiquetaConAspecto(Frame2, Numerado("I", k), {840, arriba, 195, 255}, QStringLiteral("="), {arial9});
         I[k]->hide();
-        Porcentaje[k] = Rotulo(Frame2, Numerado("Porcentaje", k), {1080, arriba, 1695, 255}, {}, arial9);
+        Porcentaje[k] = EtiquetaConAspecto(Frame2, Numerado("Porcentaje", k), {1080, arriba, 1695, 255}, {}, {arial9});
     }
 
     Frame1 = new Marco(this, QStringLiteral("Frame1"), {600, 2040, 3255, 4695},
@@ -99,13 +90,13 @@ FormCalculadoraMolar::FormCalculadoraMolar()
     Frame1->setFont(arial9);
     PonerColorTexto(Frame1, Qt::black);
     const QFont fuenteVentana = font();
-    Label5 = Rotulo(Frame1, QStringLiteral("Label5"), {120, 240, 855, 195}, QStringLiteral("Elemento"),
-                    fuenteVentana);
-    Label6 = Rotulo(Frame1, QStringLiteral("Label6"), {1080, 240, 1095, 195}, QStringLiteral("Porcentaje"),
-                    fuenteVentana);
-    Label7 = Rotulo(Frame1, QStringLiteral("Label7"), {2280, 240, 855, 195}, QStringLiteral("Subíndice"),
-                    fuenteVentana);
-    for (int i = 0; i < kFilas; ++i) {
+    Label5 = EtiquetaConAspecto(Frame1, QStringLiteral("Label5"), {120, 240, 855, 195}, QStringLiteral("Elemento"),
+                                {fuenteVentana});
+    Label6 = EtiquetaConAspecto(Frame1, QStringLiteral("Label6"), {1080, 240, 1095, 195}, QStringLiteral("Porcentaje"),
+                                {fuenteVentana});
+    Label7 = EtiquetaConAspecto(Frame1, QStringLiteral("Label7"), {2280, 240, 855, 195}, QStringLiteral("Subíndice"),
+                                {fuenteVentana});
+    for (int i = 0; i < FilasCalculadoraMolar; ++i) {
         const int arriba = 480 + 360 * i;
         Elemento[i] = Caja(Frame1, Numerado("Elemento", i), {240, arriba, 375, 330}, times12);
         Porcent[i] = Caja(Frame1, Numerado("Porcent", i), {900, arriba, 1095, 330}, arial9);
@@ -136,7 +127,7 @@ FormCalculadoraMolar::FormCalculadoraMolar()
     connect(Eventos(BoxMoles), &EventosTexto::KeyPress, this, &FormCalculadoraMolar::BoxMoles_KeyPress);
     connect(Eventos(BoxGramos), &EventosTexto::KeyPress, this, &FormCalculadoraMolar::BoxGramos_KeyPress);
     connect(CalcInd, &Boton::Click, this, &FormCalculadoraMolar::CalcInd_Click);
-    for (int i = 0; i < kFilas; ++i) {
+    for (int i = 0; i < FilasCalculadoraMolar; ++i) {
         connect(Eventos(Elemento[i]), &EventosTexto::KeyUp, this, &FormCalculadoraMolar::vaciarIndices);
         connect(Eventos(Elemento[i]), &EventosTexto::LostFocus, this, [this, i] { Elemento_LostFocus(i); });
         connect(Eventos(Porcent[i]), &EventosTexto::KeyPress, this,
@@ -227,7 +218,7 @@ void FormCalculadoraMolar::vaciarResultados()
     BoxGramos->clear();
     BoxMoles->setEnabled(true);
     BoxGramos->setEnabled(true);
-    for (int k = 0; k < kFilas; ++k) {
+    for (int k = 0; k < FilasCalculadoraMolar; ++k) {
         LP[k]->hide();
         Atomo[k]->hide();
         I[k]->hide();
@@ -253,7 +244,7 @@ void FormCalculadoraMolar::cbBorrar_Click()
     cbCalcular->setEnabled(true);
     BoxFormulaEmp->SetText(QString());
     vaciarResultados();
-    for (int i = 0; i < kFilas; ++i) {
+    for (int i = 0; i < FilasCalculadoraMolar; ++i) {
         Elemento[i]->clear();
         Porcent[i]->clear();
         Indice[i]->clear();
@@ -305,8 +296,8 @@ void FormCalculadoraMolar::BoxGramos_KeyPress(QChar KeyAscii)
 
 void FormCalculadoraMolar::CalcInd_Click()
 {
-    std::array<FormulaEmpirica::FilaEmpirica, kFilas> filas;
-    for (int i = 0; i < kFilas; ++i)
+    std::array<FormulaEmpirica::FilaEmpirica, FilasCalculadoraMolar> filas;
+    for (int i = 0; i < FilasCalculadoraMolar; ++i)
         filas[i] = {Elemento[i]->text(), Porcent[i]->text()};
     const FormulaEmpirica::CalculoEmpirico calculo = FormulaEmpirica::Calcular(filas);
     for (int i : calculo.filasVaciadas) {
@@ -322,7 +313,7 @@ void FormCalculadoraMolar::CalcInd_Click()
         caja->setFocus();
         return;
     }
-    for (int i = 0; i < kFilas; ++i) {
+    for (int i = 0; i < FilasCalculadoraMolar; ++i) {
         if (!calculo.indices[i].isEmpty())
             Indice[i]->setText(calculo.indices[i]);
     }
@@ -347,7 +338,7 @@ void FormCalculadoraMolar::Elemento_LostFocus(int fila)
 
 void FormCalculadoraMolar::Porcent_KeyPress(int fila, QChar KeyAscii)
 {
-    FiltroNumerico(KeyAscii, fila == kFilas - 1 ? Filtro::ConMensajes : Filtro::Base);
+    FiltroNumerico(KeyAscii, fila == FilasCalculadoraMolar - 1 ? Filtro::ConMensajes : Filtro::Base);
 }
 
 void FormCalculadoraMolar::Porcent_LostFocus(int fila)

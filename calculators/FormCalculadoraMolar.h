@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/FilasCalculadoraMolar.h"
 #include "platform/VentanaUnica.h"
 
 #include <array>
@@ -36,8 +37,6 @@ private Q_SLOTS:
     void CalcInd_Click();
 
 private:
-    static const int kFilas = 10;
-
     void Form_Load() override;
     void CalcularMasa();
     void BorrarResultados();
@@ -61,17 +60,17 @@ private:
     Etiqueta *Label4;
     CajaTexto *BoxGramos;
     Marco *Frame2;
-    std::array<Etiqueta *, kFilas> LP;
-    std::array<Etiqueta *, kFilas> Atomo;
-    std::array<Etiqueta *, kFilas> I;
-    std::array<Etiqueta *, kFilas> Porcentaje;
+    std::array<Etiqueta *, FilasCalculadoraMolar> LP;
+    std::array<Etiqueta *, FilasCalculadoraMolar> Atomo;
+    std::array<Etiqueta *, FilasCalculadoraMolar> I;
+    std::array<Etiqueta *, FilasCalculadoraMolar> Porcentaje;
     Marco *Frame1;
     Etiqueta *Label5;
     Etiqueta *Label6;
     Etiqueta *Label7;
-    std::array<CajaTexto *, kFilas> Elemento;
-    std::array<CajaTexto *, kFilas> Porcent;
-    std::array<CajaTexto *, kFilas> Indice;
+    std::array<CajaTexto *, FilasCalculadoraMolar> Elemento;
+    std::array<CajaTexto *, FilasCalculadoraMolar> Porcent;
+    std::array<CajaTexto *, FilasCalculadoraMolar> Indice;
     Boton *CalcInd;
     RichTextBox *RichTextBox1;
 };

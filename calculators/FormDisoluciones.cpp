@@ -23,16 +23,15 @@ QFont Arial(double puntos, bool negrita = false)
     return Fuente(QStringLiteral("Arial"), puntos, negrita);
 }
 
-// A caption of the frames: on the window's colour, in black.
-Etiqueta *Rotulo(QWidget *marco, const QString &nombre, const Sitio &sitio, const QString &texto,
-                 Qt::Alignment alineacion = Qt::AlignLeft)
+// The frames' captions: on the window's colour, in black.
+AspectoEtiqueta Rotulo(Qt::Alignment alineacion = Qt::AlignLeft)
 {
-    auto *rotulo = new Etiqueta(marco, nombre, sitio, texto);
-    rotulo->ponerAlineacion(alineacion);
-    rotulo->setFont(Arial(9.75));
-    PonerTransparente(rotulo);
-    PonerColorTexto(rotulo, Qt::black);
-    return rotulo;
+    return {Arial(9.75), alineacion, Qt::black};
+}
+
+AspectoEtiqueta Resultado(Qt::Alignment alineacion)
+{
+    return {Arial(12, true), alineacion, ColorDiseno(0x00C00000)};
 }
 
 CajaTexto *Numero(QWidget *marco, const QString &nombre, const Sitio &sitio, const QString &texto = {})
@@ -69,45 +68,43 @@ Marco *Recuadro(QWidget *ventana, const QString &nombre, const Sitio &sitio, con
     return marco;
 }
 
-Etiqueta *Resultado(QWidget *marco, const QString &nombre, const Sitio &sitio, Qt::Alignment alineacion)
-{
-    auto *etiqueta = Rotulo(marco, nombre, sitio, {}, alineacion);
-    etiqueta->setFont(Arial(12, true));
-    PonerColorTexto(etiqueta, ColorDiseno(0x00C00000));
-    return etiqueta;
-}
-
 }
 
 FormDisoluciones::FormDisoluciones()
 {
-    setWindowTitle(QStringLiteral("Disoluciones") + QString(38, u' ') + QStringLiteral("Borvanta"));
+    setWindowTitle(TituloVentana(QStringLiteral("Disoluciones"), 38));
     setWindowIcon(QIcon(QStringLiteral(":/resources/icono_programa.png")));
     ponerTamanoCliente(8115, 5925);
     ponerFondo(ColorDiseno(0x00C0FFFF));
     ponerImagen(QPixmap(QStringLiteral(":/resources/matraz.png")));
 
     Frame1 = Recuadro(this, QStringLiteral("Frame1"), {480, 960, 7155, 2055}, QStringLiteral("Datos del soluto"));
-    Label2 = Rotulo(Frame1, QStringLiteral("Label2"), {60, 480, 1395, 285}, QStringLiteral("Fórmula"), Qt::AlignRight);
+    Label2 = EtiquetaConAspecto(Frame1, QStringLiteral("Label2"), {60, 480, 1395, 285}, QStringLiteral("Fórmula"),
+                                Rotulo(Qt::AlignRight));
     RTBFormula = CajaFormula::Crear(Frame1, QStringLiteral("RTBFormula"), {1560, 390, 2535, 435});
     RTBFormula->setFont(Fuente(QStringLiteral("Times New Roman"), 12));
-    Label3 = Rotulo(Frame1, QStringLiteral("Label3"), {60, 1140, 1395, 285}, QStringLiteral("Masa molecular"), Qt::AlignRight);
+    Label3 = EtiquetaConAspecto(Frame1, QStringLiteral("Label3"), {60, 1140, 1395, 285},
+                                QStringLiteral("Masa molecular"), Rotulo(Qt::AlignRight));
     TextPm = Numero(Frame1, QStringLiteral("TextPm"), {1560, 1080, 1335, 375});
-    Label4 = Rotulo(Frame1, QStringLiteral("Label4"), {2970, 1140, 735, 285}, QStringLiteral("g/mol"));
+    Label4 =
+        EtiquetaConAspecto(Frame1, QStringLiteral("Label4"), {2970, 1140, 735, 285}, QStringLiteral("g/mol"), Rotulo());
     OptionSolido = Modo(Frame1, QStringLiteral("OptionSolido"), {4200, 420, 1335, 315}, QStringLiteral("Sólido"), 9.75);
     OptionLiquido = Modo(Frame1, QStringLiteral("OptionLiquido"), {4200, 960, 1935, 315},
                          QStringLiteral("Líquido   densidad"), 9);
     TextDensidad = Numero(Frame1, QStringLiteral("TextDensidad"), {6135, 930, 555, 375}, QStringLiteral("1,00"));
-    Label1 = Rotulo(Frame1, QStringLiteral("Label1"), {6735, 990, 405, 285}, QStringLiteral("g/ml"));
+    Label1 =
+        EtiquetaConAspecto(Frame1, QStringLiteral("Label1"), {6735, 990, 405, 285}, QStringLiteral("g/ml"), Rotulo());
     OptionDisol = Modo(Frame1, QStringLiteral("OptionDisol"), {4200, 1500, 1275, 315}, QStringLiteral("Disolución"), 9.75);
     TextConcInicial = Numero(Frame1, QStringLiteral("TextConcInicial"), {5475, 1470, 615, 375}, QStringLiteral("1"));
     ComboConcInicial = Unidades(Frame1, QStringLiteral("ComboConcInicial"), {6135, 1470, 900, 375});
 
     Frame3 = Recuadro(this, QStringLiteral("Frame3"), {480, 3600, 3975, 1815}, QStringLiteral("Datos de la disolución"));
-    Label8 = Rotulo(Frame3, QStringLiteral("Label8"), {60, 600, 1380, 285}, QStringLiteral("Concentración"), Qt::AlignRight);
+    Label8 = EtiquetaConAspecto(Frame3, QStringLiteral("Label8"), {60, 600, 1380, 285}, QStringLiteral("Concentración"),
+                                Rotulo(Qt::AlignRight));
     TextConcFinal = Numero(Frame3, QStringLiteral("TextConcFinal"), {1500, 540, 1095, 375}, QStringLiteral("1"));
     ComboConcFinal = Unidades(Frame3, QStringLiteral("ComboConcFinal"), {2700, 540, 1095, 375});
-    Label7 = Rotulo(Frame3, QStringLiteral("Label7"), {60, 1200, 1380, 285}, QStringLiteral("Volumen"), Qt::AlignRight);
+    Label7 = EtiquetaConAspecto(Frame3, QStringLiteral("Label7"), {60, 1200, 1380, 285}, QStringLiteral("Volumen"),
+                                Rotulo(Qt::AlignRight));
     TextVolumen = Numero(Frame3, QStringLiteral("TextVolumen"), {1500, 1140, 1095, 375}, QStringLiteral("500"));
     ComboVolumen = Unidades(Frame3, QStringLiteral("ComboVolumen"), {2700, 1140, 1095, 375});
 
@@ -115,10 +112,14 @@ FormDisoluciones::FormDisoluciones()
                                 QStringLiteral(":/resources/boton_calcular.png"), QStringLiteral("Calcular"));
 
     Frame2 = Recuadro(this, QStringLiteral("Frame2"), {4830, 4080, 2835, 1335}, QStringLiteral("Cantidad de soluto"));
-    LabelResultado = Resultado(Frame2, QStringLiteral("LabelResultado"), {120, 420, 1815, 345}, Qt::AlignRight);
-    UnidadResul = Resultado(Frame2, QStringLiteral("UnidadResul"), {2010, 420, 735, 345}, Qt::AlignLeft);
-    LabelResultado2 = Resultado(Frame2, QStringLiteral("LabelResultado2"), {120, 840, 1815, 345}, Qt::AlignRight);
-    UnidadResul2 = Resultado(Frame2, QStringLiteral("UnidadResul2"), {2010, 840, 735, 345}, Qt::AlignLeft);
+    LabelResultado = EtiquetaConAspecto(Frame2, QStringLiteral("LabelResultado"), {120, 420, 1815, 345}, {},
+                                        Resultado(Qt::AlignRight));
+    UnidadResul =
+        EtiquetaConAspecto(Frame2, QStringLiteral("UnidadResul"), {2010, 420, 735, 345}, {}, Resultado(Qt::AlignLeft));
+    LabelResultado2 = EtiquetaConAspecto(Frame2, QStringLiteral("LabelResultado2"), {120, 840, 1815, 345}, {},
+                                         Resultado(Qt::AlignRight));
+    UnidadResul2 =
+        EtiquetaConAspecto(Frame2, QStringLiteral("UnidadResul2"), {2010, 840, 735, 345}, {}, Resultado(Qt::AlignLeft));
     for (Etiqueta *e : {LabelResultado, LabelResultado2})
         e->setText(QStringLiteral("Resultado"));
     for (Etiqueta *e : {UnidadResul, UnidadResul2})

@@ -23,15 +23,10 @@ QFont Arial(double puntos, bool negrita = false)
     return Fuente(QStringLiteral("Arial"), puntos, negrita);
 }
 
-Etiqueta *Rotulo(QWidget *ventana, const QString &nombre, const Sitio &sitio, const QString &texto,
-                 Qt::Alignment alineacion, const QFont &fuente)
+// The labels: dark blue over the background.
+AspectoEtiqueta Rotulo(const QFont &fuente, Qt::Alignment alineacion)
 {
-    auto *rotulo = new Etiqueta(ventana, nombre, sitio, texto);
-    rotulo->ponerAlineacion(alineacion);
-    rotulo->setFont(fuente);
-    PonerTransparente(rotulo);
-    PonerColorTexto(rotulo, kAzulOscuro);
-    return rotulo;
+    return {fuente, alineacion, kAzulOscuro};
 }
 
 CajaTexto *Cantidad(QWidget *ventana, const QString &nombre, const Sitio &sitio, const QString &texto = {})
@@ -47,7 +42,7 @@ RichTextBox *Formula(QWidget *ventana, const QString &nombre, const Sitio &sitio
 {
     RichTextBox *caja = CajaFormula::Crear(ventana, nombre, sitio);
     caja->setFont(Fuente(QStringLiteral("Times New Roman"), 14.25));
-    PonerFondo(caja, ColorDiseno(0x80000005));
+    PonerFondo(caja, ColorDiseno(ColorFondoVentana));
     return caja;
 }
 
@@ -62,23 +57,23 @@ CajaTexto *Oculta(QWidget *ventana, const QString &nombre)
 
 FormRendimiento::FormRendimiento()
 {
-    setWindowTitle(QStringLiteral("Rendimiento de reacción") + QString(21, u' ') + QStringLiteral("Borvanta"));
+    setWindowTitle(TituloVentana(QStringLiteral("Rendimiento de reacción"), 21));
     setWindowIcon(QIcon(QStringLiteral(":/resources/icono_programa.png")));
     ponerTamanoCliente(8070, 4665);
     ponerFondo(QColor(0, 128, 128));
     setFont(Fuente(QStringLiteral("Times New Roman"), 12));
 
     const QFont rotulos = Arial(14.25);
-    Label1 = Rotulo(this, QStringLiteral("Label1"), {2040, 1020, 2535, 375}, QStringLiteral("Reactivo limitante"),
-                    Qt::AlignHCenter, rotulos);
-    Label2 = Rotulo(this, QStringLiteral("Label2"), {4980, 1020, 2535, 375}, QStringLiteral("Producto"),
-                    Qt::AlignHCenter, rotulos);
-    Label5 = Rotulo(this, QStringLiteral("Label5"), {120, 1590, 1815, 375}, QStringLiteral("Fórmula:"),
-                    Qt::AlignRight, rotulos);
-    Label6 = Rotulo(this, QStringLiteral("Label6"), {120, 2100, 1815, 375}, QStringLiteral("Coeficiente:"),
-                    Qt::AlignRight, rotulos);
-    Label7 = Rotulo(this, QStringLiteral("Label7"), {120, 2580, 1815, 375}, QStringLiteral("masa(g):"),
-                    Qt::AlignRight, rotulos);
+    Label1 = EtiquetaConAspecto(this, QStringLiteral("Label1"), {2040, 1020, 2535, 375},
+                                QStringLiteral("Reactivo limitante"), Rotulo(rotulos, Qt::AlignHCenter));
+    Label2 = EtiquetaConAspecto(this, QStringLiteral("Label2"), {4980, 1020, 2535, 375}, QStringLiteral("Producto"),
+                                Rotulo(rotulos, Qt::AlignHCenter));
+    Label5 = EtiquetaConAspecto(this, QStringLiteral("Label5"), {120, 1590, 1815, 375}, QStringLiteral("Fórmula:"),
+                                Rotulo(rotulos, Qt::AlignRight));
+    Label6 = EtiquetaConAspecto(this, QStringLiteral("Label6"), {120, 2100, 1815, 375}, QStringLiteral("Coeficiente:"),
+                                Rotulo(rotulos, Qt::AlignRight));
+    Label7 = EtiquetaConAspecto(this, QStringLiteral("Label7"), {120, 2580, 1815, 375}, QStringLiteral("masa(g):"),
+                                Rotulo(rotulos, Qt::AlignRight));
 
     BoxFormulaEmpReact = Formula(this, QStringLiteral("BoxFormulaEmpReact"), {2040, 1560, 2535, 435});
     BoxFormulaEmpProd = Formula(this, QStringLiteral("BoxFormulaEmpProd"), {4980, 1560, 2535, 435});
@@ -90,10 +85,10 @@ FormRendimiento::FormRendimiento()
     TextMasaProd = Cantidad(this, QStringLiteral("TextMasaProd"), {4980, 2580, 2535, 375});
 
     const QFont resultado = Arial(15.75, true);
-    Label3 = Rotulo(this, QStringLiteral("Label3"), {120, 3360, 4455, 435}, QStringLiteral("% de rendimiento   ="),
-                    Qt::AlignRight, resultado);
-    LabelRendimiento = Rotulo(this, QStringLiteral("LabelRendimiento"), {4980, 3360, 2535, 435}, {},
-                              Qt::AlignLeft, resultado);
+    Label3 = EtiquetaConAspecto(this, QStringLiteral("Label3"), {120, 3360, 4455, 435},
+                                QStringLiteral("% de rendimiento   ="), Rotulo(resultado, Qt::AlignRight));
+    LabelRendimiento = EtiquetaConAspecto(this, QStringLiteral("LabelRendimiento"), {4980, 3360, 2535, 435}, {},
+                                          Rotulo(resultado, Qt::AlignLeft));
 
     PmReactivo = Oculta(this, QStringLiteral("PmReactivo"));
     PmProducto = Oculta(this, QStringLiteral("PmProducto"));

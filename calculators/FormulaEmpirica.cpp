@@ -15,7 +15,7 @@ const int kMultiplicadorMaximo = 10;
 
 const Aviso kCaracterNoValido{TipoAviso::MensajeSimple, QStringLiteral("Carácter no válido.")};
 
-using Valores = std::array<double, kFilas>;
+using Valores = std::array<double, FilasCalculadoraMolar>;
 
 // Every symbol is in exactly one of the two tables, so the order of the lookups
 // changes nothing.
@@ -38,12 +38,12 @@ double Distancia(double valor)
 // searches accumulate.
 void BuscarMultiplicadores(Valores &v)
 {
-    for (int k = 0; k < kFilas; ++k) {
+    for (int k = 0; k < FilasCalculadoraMolar; ++k) {
         if (!(Distancia(v[k]) > kTolerancia))
             continue;
         Valores w{};
         for (int m = 2;; ++m) {
-            for (int i = 0; i < kFilas; ++i)
+            for (int i = 0; i < FilasCalculadoraMolar; ++i)
                 w[i] = m * v[i];
             if (Distancia(w[k]) < kTolerancia || m == kMultiplicadorMaximo)
                 break;
@@ -54,10 +54,10 @@ void BuscarMultiplicadores(Valores &v)
 
 } // namespace
 
-CalculoEmpirico Calcular(const std::array<FilaEmpirica, kFilas> &filas)
+CalculoEmpirico Calcular(const std::array<FilaEmpirica, FilasCalculadoraMolar> &filas)
 {
     CalculoEmpirico calculo;
-    for (int i = 1; i < kFilas; ++i) {
+    for (int i = 1; i < FilasCalculadoraMolar; ++i) {
         if (filas[i].porcentaje.isEmpty())
             calculo.filasVaciadas.append(i);
     }
@@ -79,14 +79,14 @@ CalculoEmpirico Calcular(const std::array<FilaEmpirica, kFilas> &filas)
         return fallo({TipoAviso::MensajeSimple,
                       QStringLiteral("Introduzca el porcentaje correspondiente")},
                      0, ColumnaEmpirica::Porcent, false);
-    for (int i = 0; i < kFilas; ++i) {
+    for (int i = 0; i < FilasCalculadoraMolar; ++i) {
         if (!filas[i].porcentaje.isEmpty() && !TextoNumerico::EsNumerico(filas[i].porcentaje))
             return fallo(kCaracterNoValido, i, ColumnaEmpirica::Porcent, true);
     }
 
     // A row takes part with both its symbol and its percentage; row 0 does by now.
-    std::array<bool, kFilas> participa{};
-    for (int i = 0; i < kFilas; ++i) {
+    std::array<bool, FilasCalculadoraMolar> participa{};
+    for (int i = 0; i < FilasCalculadoraMolar; ++i) {
         participa[i] = !filas[i].elemento.isEmpty() && !filas[i].porcentaje.isEmpty();
         if (participa[i] && TextoNumerico::Leer(filas[i].porcentaje) == 0)
             return fallo(AvisoError, i, ColumnaEmpirica::Porcent, false);
@@ -94,7 +94,7 @@ CalculoEmpirico Calcular(const std::array<FilaEmpirica, kFilas> &filas)
 
     Valores cociente{};
     int filaMenor = 0;
-    for (int i = 0; i < kFilas; ++i) {
+    for (int i = 0; i < FilasCalculadoraMolar; ++i) {
         if (!participa[i])
             continue;
         const double masa = MasaSimbolo(filas[i].elemento);
@@ -110,18 +110,18 @@ CalculoEmpirico Calcular(const std::array<FilaEmpirica, kFilas> &filas)
     if (menor == 0)
         return fallo(AvisoError, filaMenor, ColumnaEmpirica::Porcent, false);
     Valores v{};
-    for (int i = 0; i < kFilas; ++i) {
+    for (int i = 0; i < FilasCalculadoraMolar; ++i) {
         v[i] = cociente[i] / menor;
         if (!std::isfinite(v[i]))
             return fallo(AvisoError, filaMenor, ColumnaEmpirica::Porcent, false);
     }
     BuscarMultiplicadores(v);
-    for (int i = 0; i < kFilas; ++i) {
+    for (int i = 0; i < FilasCalculadoraMolar; ++i) {
         v[i] = Calculos::Redondeo(v[i], 0);
         if (!std::isfinite(v[i]))
             return fallo(AvisoError, i, ColumnaEmpirica::Porcent, false);
     }
-    for (int i = 0; i < kFilas; ++i) {
+    for (int i = 0; i < FilasCalculadoraMolar; ++i) {
         if (v[i] != 0)
             calculo.indices[i] = TextoNumerico::Escribir(v[i]);
     }

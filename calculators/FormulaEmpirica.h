@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/FilasCalculadoraMolar.h"
 #include "chem/Aviso.h"
 
 #include <QString>
@@ -10,8 +11,6 @@
 // The empirical formula from mass percentages: the ten rows of Frame1 of the molar mass
 // calculator. Rows are numbered 0 … 9 here, Elemento1/Porcent1/Indice1 being row 0.
 namespace FormulaEmpirica {
-
-const int kFilas = 10;
 
 struct FilaEmpirica
 {
@@ -33,14 +32,14 @@ struct CalculoEmpirico
     ColumnaEmpirica columna = ColumnaEmpirica::Elemento;
     bool vaciar = false;
     // No aviso: the text of each Indice box; an empty text leaves the box as it is.
-    std::array<QString, kFilas> indices;
+    std::array<QString, FilasCalculadoraMolar> indices;
 };
 
 // The Click of CalcInd. Checks, in this order: the first symbol, the first percentage,
 // the other percentages, zero values, the symbols; then divides each percentage by its
 // atomic mass, scales to the smallest ratio, searches whole multipliers and rounds.
 // A value beyond the doubles is refused with "Error." at its row.
-CalculoEmpirico Calcular(const std::array<FilaEmpirica, kFilas> &filas);
+CalculoEmpirico Calcular(const std::array<FilaEmpirica, FilasCalculadoraMolar> &filas);
 
 // The symbol check of an Elemento box losing the focus: the empty text or a symbol of
 // the mass tables, exactly as typed, passes. Otherwise the window shows the aviso, then

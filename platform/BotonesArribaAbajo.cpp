@@ -1,6 +1,6 @@
 #include "platform/BotonesArribaAbajo.h"
 
-#include "platform/Ventana.h"
+#include "platform/Controles.h"
 
 #include <QToolButton>
 
@@ -20,9 +20,7 @@ QToolButton *Flecha(QWidget *padre, Qt::ArrowType sentido, const QRect &sitio)
 BotonesArribaAbajo::BotonesArribaAbajo(QWidget *contenedor, const QString &nombre, const Sitio &sitio)
     : QWidget(AreaDe(contenedor))
 {
-    setObjectName(nombre);
-    setGeometry(sitio.enPixeles());
-    setAttribute(Qt::WA_NoMousePropagation);
+    Colocar(this, nombre, sitio);
     const int mitad = height() / 2;
     flechaArriba = Flecha(this, Qt::UpArrow, QRect(0, 0, width(), mitad));
     flechaAbajo = Flecha(this, Qt::DownArrow, QRect(0, mitad, width(), height() - mitad));

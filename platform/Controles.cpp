@@ -11,17 +11,6 @@
 
 namespace {
 
-void Colocar(QWidget *control, const QString &nombre, const Sitio &sitio)
-{
-    control->setObjectName(nombre);
-    QRect lugar = sitio.enPixeles();
-    // A picture box's controls stand in its client area, inside its border.
-    if (auto *caja = qobject_cast<CajaImagen *>(control->parentWidget()))
-        lugar.translate(caja->contentsRect().topLeft());
-    control->setGeometry(lugar);
-    control->setAttribute(Qt::WA_NoMousePropagation);
-}
-
 // Border style 0 is none, 1 the fixed single border.
 void PonerBordeSimple(QFrame *control, int estilo)
 {
@@ -36,6 +25,17 @@ Raton RatonDe(QMouseEvent *evento, Qt::MouseButtons botones)
 }
 
 } // namespace
+
+void Colocar(QWidget *control, const QString &nombre, const Sitio &sitio)
+{
+    control->setObjectName(nombre);
+    QRect lugar = sitio.enPixeles();
+    // A picture box's controls stand in its client area, inside its border.
+    if (auto *caja = qobject_cast<CajaImagen *>(control->parentWidget()))
+        lugar.translate(caja->contentsRect().topLeft());
+    control->setGeometry(lugar);
+    control->setAttribute(Qt::WA_NoMousePropagation);
+}
 
 void PonerFondo(QWidget *control, const QColor &color)
 {
@@ -68,7 +68,7 @@ Etiqueta::Etiqueta(QWidget *contenedor, const QString &nombre, const Sitio &siti
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
-    PonerFondo(this, ColorDiseno(0x8000000F));
+    PonerFondo(this, ColorDiseno(ColorCaraBoton));
 }
 
 void Etiqueta::setText(const QString &texto)
@@ -111,6 +111,22 @@ void Etiqueta::mouseReleaseEvent(QMouseEvent *evento)
     Q_EMIT MouseUp(raton);
     if (evento->button() == Qt::LeftButton && rect().contains(raton.posicion))
         Q_EMIT Click();
+}
+
+Etiqueta *EtiquetaConAspecto(QWidget *contenedor, const QString &nombre, const Sitio &sitio, const QString &texto,
+                             const AspectoEtiqueta &aspecto)
+{
+    auto *etiqueta = new Etiqueta(contenedor, nombre, sitio, texto);
+    if (aspecto.fuente)
+        etiqueta->setFont(*aspecto.fuente);
+    etiqueta->ponerAlineacion(aspecto.alineacion);
+    if (aspecto.colorTexto.isValid())
+        PonerColorTexto(etiqueta, aspecto.colorTexto);
+    if (aspecto.fondo.isValid())
+        PonerFondo(etiqueta, aspecto.fondo);
+    else
+        PonerTransparente(etiqueta);
+    return etiqueta;
 }
 
 CajaTexto::CajaTexto(QWidget *contenedor, const QString &nombre, const Sitio &sitio)
@@ -161,6 +177,15 @@ void Combo::setText(const QString &texto)
         setCurrentText(texto);
         indice = currentIndex();
     }
+}
+
+void Combo::agregarSinElegir(const QStringList &elementos)
+{
+    const QString texto = text();
+    const int elegido = indice;
+    addItems(elementos);
+    setCurrentIndex(elegido);
+    setText(texto);
 }
 
 void Combo::keyPressEvent(QKeyEvent *evento)
@@ -231,7 +256,7 @@ CajaImagen::CajaImagen(QWidget *contenedor, const QString &nombre, const Sitio &
     : QFrame(AreaDe(contenedor))
 {
     Colocar(this, nombre, sitio);
-    PonerFondo(this, ColorDiseno(0x8000000F));
+    PonerFondo(this, ColorDiseno(ColorCaraBoton));
     ponerBorde(1);
 }
 
@@ -306,7 +331,7 @@ void Linea::paintEvent(QPaintEvent *)
 Temporizador::Temporizador(QWidget *ventana, const QString &nombre) : QObject(ventana)
 {
     setObjectName(nombre);
-    // Intervals are whole milliseconds, as the designs give them.
+    // Intervals are whole milliseconds, as the layouts give them.
     reloj.setTimerType(Qt::PreciseTimer);
     connect(&reloj, &QTimer::timeout, this, &Temporizador::Timer);
 }

@@ -13,10 +13,17 @@
 #include <QRadioButton>
 #include <QTimer>
 
-// The controls of the window designs. Each takes its container (a Ventana, a Marco or a
-// CajaImagen), its design name (its objectName) and its place in twips. Stacking follows
+#include <optional>
+#include <utility>
+
+// The controls of the window layouts. Each takes its container (a Ventana, a Marco or a
+// CajaImagen), its layout name (its objectName) and its place in twips. Stacking follows
 // the order of creation: a later control lies above an earlier one. No pointer event of a
 // control reaches the container below it.
+
+// Gives a control of the layer its layout name and its place in its container, and keeps
+// its pointer events from reaching the container. The constructors of the controls call it.
+void Colocar(QWidget *control, const QString &nombre, const Sitio &sitio);
 
 // Background and text colour of any control; a transparent control shows its container.
 void PonerFondo(QWidget *control, const QColor &color);
@@ -58,6 +65,26 @@ private:
     int estiloBorde = 0;
 };
 
+// How a label looks. Without a font it takes its container's, without a text
+// colour its container's, and without a background it is transparent over its container.
+struct AspectoEtiqueta
+{
+    AspectoEtiqueta(std::optional<QFont> fuente = {}, Qt::Alignment alineacion = Qt::AlignLeft,
+                    const QColor &colorTexto = {}, const QColor &fondo = {})
+        : fuente(std::move(fuente)), alineacion(alineacion), colorTexto(colorTexto), fondo(fondo)
+    {
+    }
+
+    std::optional<QFont> fuente;
+    Qt::Alignment alineacion;
+    QColor colorTexto;
+    QColor fondo;
+};
+
+// A label with its caption and its look.
+Etiqueta *EtiquetaConAspecto(QWidget *contenedor, const QString &nombre, const Sitio &sitio, const QString &texto,
+                             const AspectoEtiqueta &aspecto);
+
 // Text box: one line. Its key, change and focus events come from Eventos(box).
 class CajaTexto : public QLineEdit
 {
@@ -80,6 +107,9 @@ public:
     QString text() const { return currentText(); }
     // Sets the text from code: Change, no Click. The index keeps its item only if the text is the item's.
     void setText(const QString &texto);
+    // Adds the items and chooses none of them: the list index and the text stay as they were
+    // (QComboBox chooses the first item added to an empty list). No Click.
+    void agregarSinElegir(const QStringList &elementos);
 
 Q_SIGNALS:
     // An item of the list was chosen, by the user or by setListIndex.
@@ -229,7 +259,7 @@ private:
 };
 
 // Widens a label until its widest word (a label that does not wrap: its whole caption) shows
-// whole: the stand-in fonts draw some captions a pixel or two wider than the design's label.
+// whole: the stand-in fonts draw some captions a pixel or two wider than the layout's label.
 // It grows away from the side its text is aligned to, about its centre when centred, so the
-// caption stays where the design draws it.
+// caption stays where the layout draws it.
 void AnchoParaSusPalabras(Etiqueta *etiqueta);

@@ -1,5 +1,7 @@
 #include "platform/LectorRtf.h"
 
+#include "platform/Twips.h"
+
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -21,7 +23,6 @@ constexpr int ProfundidadMaxima = 128;
 constexpr int LongitudNombreMaxima = 256;
 constexpr int EntradasTablaMaximas = 4096;
 constexpr int TwipsMaximos = 31680; // 22 inches
-constexpr int TwipsPorPixel = 15;
 
 // Code page 1252 from 0x80 to 0x9F; 0 marks the five unassigned bytes.
 constexpr char16_t Cp1252Alto[32] = {

@@ -16,9 +16,7 @@ void Preparar(QWidget *panel)
 
 RichTextBox *Crear(QWidget *ventana, const QString &nombre, const Sitio &sitio, const QString &texto)
 {
-    auto *panel = new RichTextBox(AreaDe(ventana));
-    panel->setObjectName(nombre);
-    panel->setGeometry(sitio.enPixeles());
+    auto *panel = new RichTextBox(ventana, nombre, sitio);
     panel->LoadFile(texto);
     Preparar(panel);
     return panel;

@@ -1,5 +1,6 @@
 #include "platform/RichTextBox.h"
 
+#include "platform/Controles.h"
 #include "platform/LectorRtf.h"
 
 #include <QFile>
@@ -11,6 +12,12 @@ RichTextBox::RichTextBox(QWidget *parent)
     : QTextEdit(parent)
 {
     SetScrollBars(false);
+}
+
+RichTextBox::RichTextBox(QWidget *contenedor, const QString &nombre, const Sitio &sitio)
+    : RichTextBox(AreaDe(contenedor))
+{
+    Colocar(this, nombre, sitio);
 }
 
 bool RichTextBox::LoadFile(const QString &ruta)

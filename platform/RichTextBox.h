@@ -2,6 +2,8 @@
 
 #include <QTextEdit>
 
+struct Sitio;
+
 // The rich-text box: shows a stored RTF document, or holds one line of text
 // typed by the user as a formula box. No scroll bars and a single border until
 // told otherwise; not locked, so the user may type into any document shown.
@@ -11,6 +13,8 @@ class RichTextBox : public QTextEdit
 
 public:
     explicit RichTextBox(QWidget *parent = nullptr);
+    // A box of a window layout at its place in its container, as the other controls.
+    RichTextBox(QWidget *contenedor, const QString &nombre, const Sitio &sitio);
 
     // Shows the RTF document stored at `ruta` (a file or a resource such as
     // ":/Textos/TextoH.rtf"); an unreadable one leaves the box empty and gives false.

@@ -1,21 +1,28 @@
 #include "platform/SelectorFecha.h"
 
-#include "platform/Ventana.h"
+#include "platform/Controles.h"
 
 #include <QCalendarWidget>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
+namespace {
+
+// The first day of the first whole 400-year cycle of the Gregorian calendar after its
+// introduction in 1582: no date offered lies before the calendar it is counted in.
+const QDate PrimeraFecha(1601, 1, 1);
+const QDate UltimaFecha(9999, 12, 31);
+
+} // namespace
+
 SelectorFecha::SelectorFecha(QWidget *contenedor, const QString &nombre, const Sitio &sitio)
     : QDateEdit(AreaDe(contenedor)), hora(0, 0)
 {
-    setObjectName(nombre);
-    setGeometry(sitio.enPixeles());
-    setAttribute(Qt::WA_NoMousePropagation);
+    Colocar(this, nombre, sitio);
     setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+    setDateRange(PrimeraFecha, UltimaFecha);
     setCalendarPopup(true);
     // A narrow arrow leaves the whole date in view.
     setStyleSheet(QStringLiteral("QDateEdit { padding: 0px; } QDateEdit::drop-down { width: 13px; }"));

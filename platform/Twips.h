@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-// Design places and sizes are in twips: 15 twips make one pixel.
+// Layout places and sizes are in twips: 15 twips make one pixel.
 constexpr int TwipsPorPixel = 15;
 
 // The one conversion from twips to pixels of the whole program.

@@ -23,7 +23,7 @@ public:
         setMouseTracking(true);
     }
 
-    QColor fondo = ColorDiseno(0x8000000F);
+    QColor fondo = ColorDiseno(ColorCaraBoton);
     QPixmap imagen;
     std::unique_ptr<Dibujo> dibujo;
 
@@ -250,4 +250,9 @@ QWidget *AreaDe(QWidget *contenedor)
     if (auto *ventana = qobject_cast<Ventana *>(contenedor))
         return ventana->area();
     return contenedor;
+}
+
+QString TituloVentana(const QString &titulo, int blancos, int blancosDetras)
+{
+    return titulo + QString(blancos, u' ') + NombreProducto + QString(blancosDetras, u' ');
 }

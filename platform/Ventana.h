@@ -47,7 +47,7 @@ private:
 };
 
 // A window of the program: a top-level window without parent whose client area holds the
-// controls at their design places. Declare windows with VentanaUnica (VentanaUnica.h).
+// controls at their layout places. Declare windows with VentanaUnica (VentanaUnica.h).
 class Ventana : public QMainWindow
 {
     Q_OBJECT
@@ -55,7 +55,7 @@ public:
     // The client area: the container of the window's controls (below the menu bar).
     QWidget *area() const;
 
-    // The design size of the client area, in twips.
+    // The layout size of the client area, in twips.
     void ponerTamanoCliente(int anchoTwips, int altoTwips);
     void ponerBorde(Borde borde);
     void quitarDeBarraDeTareas();
@@ -81,7 +81,7 @@ Q_SIGNALS:
 protected:
     explicit Ventana(const QString &nombre);
 
-    // The load event: after the design is built, before the window first shows.
+    // The load event: after the layout is built, before the window first shows.
     virtual void Form_Load() {}
     // Each time the window becomes the active window.
     virtual void Form_Activate() {}
@@ -114,3 +114,10 @@ private:
 // The widget that holds a window's or a container's controls: the client area of a Ventana,
 // any other widget itself.
 QWidget *AreaDe(QWidget *contenedor);
+
+// The product's name, the last word of the windows' captions.
+inline const QString NombreProducto = QStringLiteral("Borvanta");
+
+// A tool or puzzle window's caption: its title, a run of blanks, the product's name, and
+// after it blancosDetras more blanks.
+QString TituloVentana(const QString &titulo, int blancos, int blancosDetras = 0);

@@ -4,7 +4,7 @@
 
 FormPuzle::FormPuzle()
 {
-    setWindowTitle(QStringLiteral("Puzle-Tabla periódica 109 elementos") + QString(34, u' ') + QStringLiteral("Borvanta"));
+    setWindowTitle(TituloVentana(QStringLiteral("Puzle-Tabla periódica 109 elementos"), 34));
     construir(DisenoPuzle109());
 }
 

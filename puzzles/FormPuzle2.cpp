@@ -4,7 +4,7 @@
 
 FormPuzle2::FormPuzle2()
 {
-    setWindowTitle(QStringLiteral("Puzle-Tabla periódica 75 elementos") + QString(31, u' ') + QStringLiteral("Borvanta"));
+    setWindowTitle(TituloVentana(QStringLiteral("Puzle-Tabla periódica 75 elementos"), 31));
     construir(DisenoPuzle75());
 }
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-// The designs of the two puzzle boards: cells, headings and the game's displays.
+// The layouts of the two puzzle boards: cells, headings and the game's displays.
 
 // An element's place on the periodic-table grid: the group (1 … 18) and period (1 … 7),
 // or for the lanthanides and actinides after La and Ac the column (1 … 14) of row 8 or 9.
@@ -19,7 +19,7 @@ struct PosicionTabla
 };
 PosicionTabla PosicionEnTabla(int32_t numeroAtomico);
 
-// Design name of an element's symbol label: its symbol, except TY, TIn, TTl, TAs, TTh,
+// Layout name of an element's symbol label: its symbol, except TY, TIn, TTl, TAs, TTh,
 // TTb and Yodo. The cover's name is "Label" followed by it.
 QString NombreSimbolo(const QString &simbolo);
 

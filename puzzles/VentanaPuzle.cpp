@@ -12,15 +12,10 @@ namespace {
 const QColor Blanco = ColorDiseno(0x00FFFFFF);
 const QColor FondoCelda = ColorDiseno(0x00C0C000);
 
-Etiqueta *EtiquetaBlanca(Ventana *ventana, const QString &nombre, const Sitio &sitio, const QString &texto,
-                         const QFont &fuente, Qt::Alignment alineacion)
+// The clock, the error count and the headings: white over the background.
+AspectoEtiqueta EnBlanco(const QFont &fuente, Qt::Alignment alineacion)
 {
-    auto *etiqueta = new Etiqueta(ventana, nombre, sitio, texto);
-    PonerTransparente(etiqueta);
-    PonerColorTexto(etiqueta, Blanco);
-    etiqueta->setFont(fuente);
-    etiqueta->ponerAlineacion(alineacion);
-    return etiqueta;
+    return {fuente, alineacion, Blanco};
 }
 
 Etiqueta *EtiquetaCelda(Ventana *ventana, const QString &nombre, const Sitio &sitio, const QString &texto = {})
@@ -58,14 +53,20 @@ void VentanaPuzle::construir(const DisenoPuzle &d)
 
     new Figura(this, QStringLiteral("Shape1"), d.shape1, Blanco, 2);
     const QFont reloj = Fuente(QStringLiteral("Arial"), 9.75, true);
-    LabelMinutos = EtiquetaBlanca(this, QStringLiteral("LabelMinutos"), d.labelMinutos, QStringLiteral("0"), reloj, Qt::AlignRight);
-    EtiquetaBlanca(this, QStringLiteral("Labelmin"), d.labelmin, QStringLiteral("min"), reloj, Qt::AlignLeft);
-    LabelSegundos = EtiquetaBlanca(this, QStringLiteral("LabelSegundos"), d.labelSegundos, QStringLiteral("0"), reloj, Qt::AlignRight);
-    EtiquetaBlanca(this, d.nombreUnidadSegundos, d.unidadSegundos, QStringLiteral("s"), reloj, Qt::AlignLeft);
+    LabelMinutos = EtiquetaConAspecto(this, QStringLiteral("LabelMinutos"), d.labelMinutos, QStringLiteral("0"),
+                                      EnBlanco(reloj, Qt::AlignRight));
+    EtiquetaConAspecto(this, QStringLiteral("Labelmin"), d.labelmin, QStringLiteral("min"),
+                       EnBlanco(reloj, Qt::AlignLeft));
+    LabelSegundos = EtiquetaConAspecto(this, QStringLiteral("LabelSegundos"), d.labelSegundos, QStringLiteral("0"),
+                                       EnBlanco(reloj, Qt::AlignRight));
+    EtiquetaConAspecto(this, d.nombreUnidadSegundos, d.unidadSegundos, QStringLiteral("s"),
+                       EnBlanco(reloj, Qt::AlignLeft));
 
     const QFont fallos = Fuente(QStringLiteral("Arial"), 14.25, true);
-    LabelFallos = EtiquetaBlanca(this, QStringLiteral("LabelFallos"), d.labelFallos, QStringLiteral("0"), fallos, Qt::AlignRight);
-    LabelPalabra = EtiquetaBlanca(this, d.nombrePalabraFallos, d.palabraFallos, QStringLiteral("fallos"), fallos, Qt::AlignLeft);
+    LabelFallos = EtiquetaConAspecto(this, QStringLiteral("LabelFallos"), d.labelFallos, QStringLiteral("0"),
+                                     EnBlanco(fallos, Qt::AlignRight));
+    LabelPalabra = EtiquetaConAspecto(this, d.nombrePalabraFallos, d.palabraFallos, QStringLiteral("fallos"),
+                                      EnBlanco(fallos, Qt::AlignLeft));
 
     List1 = new Lista(this, QStringLiteral("List1"), d.list1);
     PonerFondo(List1, d.fondo);
@@ -88,11 +89,12 @@ void VentanaPuzle::construir(const DisenoPuzle &d)
             if (r.sobreCubiertas != sobreCubiertas)
                 continue;
             if (r.filaF)
-                EtiquetaBlanca(this, r.nombre, r.sitio, r.texto, Fuente(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignLeft);
+                EtiquetaConAspecto(this, r.nombre, r.sitio, r.texto,
+                                   EnBlanco(Fuente(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignLeft));
             else
-                AnchoParaSusPalabras(EtiquetaBlanca(this, r.nombre, r.sitio, r.texto,
-                                                    Fuente(QStringLiteral("Times New Roman"), 9.75, true),
-                                                    Qt::AlignHCenter));
+                AnchoParaSusPalabras(EtiquetaConAspecto(
+                    this, r.nombre, r.sitio, r.texto,
+                    EnBlanco(Fuente(QStringLiteral("Times New Roman"), 9.75, true), Qt::AlignHCenter)));
         }
     };
     ponerRotulos(false);

@@ -5,7 +5,7 @@
 #include "puzzles/JuegoPuzle.h"
 #include "puzzles/TableroPuzle.h"
 
-// What the two puzzle windows share: their controls, built from a board's design, and the
+// What the two puzzle windows share: their controls, built from a board's layout, and the
 // game's handlers. Each window adds its deal and its prompt.
 class VentanaPuzle : public Ventana
 {
@@ -13,7 +13,7 @@ class VentanaPuzle : public Ventana
 protected:
     explicit VentanaPuzle(const QString &nombre);
 
-    // The controls of the design; called once by the window's constructor.
+    // The controls of the layout; called once by the window's constructor.
     void construir(const DisenoPuzle &diseno);
 
     // The window's variables and its prompt of the current slot.

@@ -5,21 +5,18 @@
 
 FormAcercaDe::FormAcercaDe()
 {
-    setWindowTitle(QStringLiteral(" Acerca de Borvanta"));
+    setWindowTitle(QStringLiteral(" Acerca de ") + NombreProducto);
     setWindowIcon(QIcon(QStringLiteral(":/resources/icono_acercade.png")));
     ponerBorde(Borde::FijoSimple);
     ponerTamanoCliente(6735, 3795);
     ponerImagen(QPixmap(QStringLiteral(":/resources/acercade_fondo.jpg")));
 
-    Label1 = new Etiqueta(this, QStringLiteral("Label1"), {1500, 1140, 1695, 495}, QStringLiteral("Borvanta"));
-    Label1->setFont(Fuente(QStringLiteral("Times New Roman"), 18, true));
-    PonerColorTexto(Label1, ColorDiseno(0x00FFFF80));
-    PonerTransparente(Label1);
-    Label1->ponerAlineacion(Qt::AlignRight);
-    Label2 = new Etiqueta(this, QStringLiteral("Label2"), {3420, 1140, 1695, 375}, QStringLiteral("versión 2.0"));
-    Label2->setFont(Fuente(QStringLiteral("Comic Sans MS"), 14.25));
-    PonerColorTexto(Label2, ColorDiseno(0x0080FFFF));
-    PonerTransparente(Label2);
+    Label1 = EtiquetaConAspecto(
+        this, QStringLiteral("Label1"), {1500, 1140, 1695, 495}, NombreProducto,
+        {Fuente(QStringLiteral("Times New Roman"), 18, true), Qt::AlignRight, ColorDiseno(0x00FFFF80)});
+    Label2 =
+        EtiquetaConAspecto(this, QStringLiteral("Label2"), {3420, 1140, 1695, 375}, QStringLiteral("versión 2.0"),
+                           {Fuente(QStringLiteral("Comic Sans MS"), 14.25), Qt::AlignLeft, ColorDiseno(0x0080FFFF)});
 
     for (int k = 1; k <= 10; ++k) {
         const QPixmap fotograma(QStringLiteral(":/resources/atomo%1.png").arg(k, 2, 10, QLatin1Char('0')));

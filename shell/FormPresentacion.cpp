@@ -8,7 +8,7 @@
 
 FormPresentacion::FormPresentacion()
 {
-    setWindowTitle(QStringLiteral("Borvanta"));
+    setWindowTitle(NombreProducto);
     ponerBorde(Borde::Ninguno);
     quitarDeBarraDeTareas();
     ponerTamanoCliente(6345, 4755);
@@ -16,10 +16,8 @@ FormPresentacion::FormPresentacion()
     ponerImagen(QPixmap(QStringLiteral(":/resources/presentacion.jpg")));
 
     Timer1 = new Temporizador(this, QStringLiteral("Timer1"));
-    Label1 = new Etiqueta(this, QStringLiteral("Label1"), {1380, 1560, 3735, 1275}, QStringLiteral("Borvanta"));
-    PonerTransparente(Label1);
-    PonerColorTexto(Label1, ColorDiseno(0x00FFFF00));
-    Label1->setFont(Fuente(QStringLiteral("Matisse ITC"), 48));
+    Label1 = EtiquetaConAspecto(this, QStringLiteral("Label1"), {1380, 1560, 3735, 1275}, NombreProducto,
+                                {Fuente(QStringLiteral("Matisse ITC"), 48), Qt::AlignLeft, ColorDiseno(0x00FFFF00)});
 
     connect(Timer1, &Temporizador::Timer, this, &FormPresentacion::Timer1_Timer);
 }

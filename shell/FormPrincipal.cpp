@@ -107,26 +107,21 @@ const Rotulo filasF[] = {
 
 Etiqueta *CrearRotulo(Ventana *ventana, const Rotulo &rotulo, const char *texto, const QFont &fuente)
 {
-    auto *etiqueta = new Etiqueta(ventana, QString::fromUtf8(rotulo.nombre), rotulo.sitio, QString::fromUtf8(texto));
-    PonerTransparente(etiqueta);
-    PonerColorTexto(etiqueta, ColorDiseno(0x00FFFFFF));
-    etiqueta->setFont(fuente);
-    return etiqueta;
+    return EtiquetaConAspecto(ventana, QString::fromUtf8(rotulo.nombre), rotulo.sitio, QString::fromUtf8(texto),
+                              {fuente, Qt::AlignLeft, ColorDiseno(0x00FFFFFF)});
 }
 
 } // namespace
 
 FormPrincipal::FormPrincipal()
 {
-    setWindowTitle(QStringLiteral(" Borvanta"));
+    setWindowTitle(QLatin1Char(' ') + NombreProducto);
     setWindowIcon(QIcon(QStringLiteral(":/resources/icono_programa.png")));
     crearMenu();
     ponerTamanoCliente(11790, 6660);
     ponerFondo(ColorDiseno(0x00404000));
 
-    RichTextBox1 = new RichTextBox(area());
-    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    RichTextBox1->setGeometry(Sitio{2040, 30, 5355, 1665}.enPixeles());
+    RichTextBox1 = new RichTextBox(this, QStringLiteral("RichTextBox1"), {2040, 30, 5355, 1665});
     PonerFondo(RichTextBox1, ColorDiseno(0x00C0FFFF));
     RichTextBox1->LoadFile(QStringLiteral(":/Textos/TextoPrincipal.rtf"));
 

@@ -1,4 +1,4 @@
-// The about box: design, the ten-frame animation kept across closes, modal showing.
+// The about box: layout, the ten-frame animation kept across closes, modal showing.
 
 #include "platform/Fuentes.h"
 #include "shell/FormAcercaDe.h"

@@ -140,7 +140,7 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(fila.simbolo)) << fila.simbolo;
     }
 
-    // Class, caption, fixed size (the needed one where the design is too small), the close
+    // Class, caption, fixed size (the needed one where the layout is too small), the close
     // box only, centred, and the element's own sheet in a box without scroll bars.
     void cadaFicha()
     {

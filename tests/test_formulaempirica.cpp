@@ -9,11 +9,11 @@ Q_DECLARE_METATYPE(FormulaEmpirica::ColumnaEmpirica)
 namespace {
 
 // Rows written "symbol=percentage|symbol=percentage|…"; missing rows are empty.
-std::array<FilaEmpirica, kFilas> Filas(const QString &texto)
+std::array<FilaEmpirica, FilasCalculadoraMolar> Filas(const QString &texto)
 {
-    std::array<FilaEmpirica, kFilas> filas;
+    std::array<FilaEmpirica, FilasCalculadoraMolar> filas;
     const QStringList partes = texto.split(QLatin1Char('|'));
-    for (int i = 0; i < partes.size() && i < kFilas; ++i) {
+    for (int i = 0; i < partes.size() && i < FilasCalculadoraMolar; ++i) {
         const qsizetype igual = partes.at(i).indexOf(QLatin1Char('='));
         filas[i].elemento = partes.at(i).left(igual);
         filas[i].porcentaje = partes.at(i).mid(igual + 1);

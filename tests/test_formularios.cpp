@@ -2,10 +2,12 @@
 
 #include "platform/Mensajes.h"
 #include "platform/Programa.h"
+#include "platform/RichTextBox.h"
 #include "platform/Teclado.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Filtro)
@@ -429,6 +431,75 @@ private Q_SLOTS:
                  (QStringList{"ComboUnidades_KeyPress k", "ComboUnidades_KeyUp K",
                               "ComboUnidades_KeyPress BS", "ComboUnidades_KeyUp Backspace"}));
         QCOMPARE(c->listIndex(), -1);
+    }
+
+    void comboAgregaSinElegir()
+    {
+        Combo *c = f->ComboUnidades;
+        QSignalSpy clicks(c, &Combo::Click);
+        auto *vacio = new Combo(f, QStringLiteral("ComboTiempo"), {4500, 2800, 1500, 315});
+        vacio->setText(QStringLiteral("horas"));
+        vacio->agregarSinElegir({QStringLiteral("segundos"), QStringLiteral("minutos")});
+        QCOMPARE(vacio->count(), 2);
+        QCOMPARE(vacio->listIndex(), -1);
+        QCOMPARE(vacio->text(), QStringLiteral("horas"));
+        vacio->setListIndex(1);
+        QCOMPARE(vacio->text(), QStringLiteral("minutos"));
+
+        c->setListIndex(2);
+        clicks.clear();
+        c->agregarSinElegir({QStringLiteral("kBq")});
+        QCOMPARE(c->count(), 4);
+        QCOMPARE(c->listIndex(), 2);
+        QCOMPARE(c->text(), QStringLiteral("Bq"));
+        QCOMPARE(clicks.count(), 0);
+    }
+
+    void etiquetaConAspecto()
+    {
+        const QFont negrita = Fuente(QStringLiteral("Arial"), 12, true);
+        Etiqueta *rotulo = EtiquetaConAspecto(f, QStringLiteral("Label2"), {300, 3000, 1500, 375},
+                                              QStringLiteral("Actividad  ="),
+                                              {negrita, Qt::AlignRight, ColorDiseno(0x00800000)});
+        QCOMPARE(rotulo->objectName(), QStringLiteral("Label2"));
+        QCOMPARE(rotulo->parentWidget(), f->area());
+        QCOMPARE(rotulo->geometry(), QRect(20, 200, 100, 25));
+        QCOMPARE(rotulo->text(), QStringLiteral("Actividad  ="));
+        QCOMPARE(rotulo->font().family(), negrita.family());
+        QCOMPARE(rotulo->font().pointSizeF(), 12.0);
+        QVERIFY(rotulo->font().bold());
+        QCOMPARE(rotulo->alignment(), Qt::AlignRight | Qt::AlignTop);
+        QCOMPARE(rotulo->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QVERIFY(!rotulo->autoFillBackground());
+
+        // Without a font or a text colour it keeps its container's; a background makes it opaque.
+        Etiqueta *celda = EtiquetaConAspecto(f->Picture1, QStringLiteral("He"), {120, 120, 615, 465},
+                                             QStringLiteral("He"), {{}, Qt::AlignHCenter, {}, ColorDiseno(0x00FFFF00)});
+        QCOMPARE(celda->parentWidget(), f->Picture1);
+        QCOMPARE(celda->pos(), QPoint(8, 8) + f->Picture1->contentsRect().topLeft());
+        QVERIFY(!celda->testAttribute(Qt::WA_SetFont));
+        QCOMPARE(celda->palette().color(QPalette::WindowText), f->Picture1->palette().color(QPalette::WindowText));
+        QVERIFY(celda->autoFillBackground());
+        QCOMPARE(celda->palette().color(QPalette::Window), QColor(0, 255, 255));
+        QTest::mousePress(w, Qt::LeftButton, {}, centroDe(celda));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, enElFondo());
+        QVERIFY(!f->registro.contains(QStringLiteral("Form_MouseUp")));
+    }
+
+    void cajaDeTextoEnriquecidoEnSuSitio()
+    {
+        auto *caja = new RichTextBox(f, QStringLiteral("RTBinformacion"), {300, 3000, 3000, 900});
+        QCOMPARE(caja->objectName(), QStringLiteral("RTBinformacion"));
+        QCOMPARE(caja->parentWidget(), f->area());
+        QCOMPARE(caja->geometry(), QRect(20, 200, 200, 60));
+        QCOMPARE(caja->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        auto *enCaja = new RichTextBox(f->Picture1, QStringLiteral("RichTextBox2"), {120, 120, 1500, 450});
+        QCOMPARE(enCaja->pos(), QPoint(8, 8) + f->Picture1->contentsRect().topLeft());
+        for (RichTextBox *c : {caja, enCaja}) {
+            c->show();
+            QTest::mouseClick(w, Qt::LeftButton, {}, centroDe(c));
+        }
+        QVERIFY(!f->registro.contains(QStringLiteral("Form_MouseUp")));
     }
 
     void panelDeInformacion()

@@ -34,7 +34,7 @@ private Q_SLOTS:
         QCOMPARE(QFontInfo(Fuente(diseno, 12)).family(), instalada);
     }
 
-    // Message boxes, menus and controls without a font of their own are drawn in the designs'
+    // Message boxes, menus and controls without a font of their own are drawn in the layouts'
     // system font, as the menu bar is.
     void fuenteDelPrograma()
     {
@@ -49,7 +49,7 @@ private Q_SLOTS:
         QCOMPARE(menu.font(), programa);
     }
 
-    // Texts of the designs in their fonts and boxes, the tightest ones.
+    // Texts of the layouts in their fonts and boxes, the tightest ones.
     void textoCabeEnSuCaja_data()
     {
         QTest::addColumn<QString>("familia");

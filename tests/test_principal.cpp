@@ -1,4 +1,4 @@
-// The main window: design, cells, element card, help panel and menu, driven by real events.
+// The main window: layout, cells, element card, help panel and menu, driven by real events.
 
 #include "platform/Colores.h"
 #include "platform/Fuentes.h"

@@ -36,7 +36,7 @@ void CerrarVentana()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The control of the window with that design name; the test ends when there is none.
+// The control of the window with that layout name; the test ends when there is none.
 template <class T = QWidget>
 T *Control(const QWidget *ventana, const QString &nombre)
 {
@@ -46,7 +46,7 @@ T *Control(const QWidget *ventana, const QString &nombre)
     return c;
 }
 
-// The design name of the control with the focus; empty when none has it.
+// The layout name of the control with the focus; empty when none has it.
 inline QString NombreDelFoco()
 {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();

@@ -28,20 +28,11 @@ QFont Arial(double puntos, bool negrita = false)
     return Fuente(QStringLiteral("Arial"), puntos, negrita);
 }
 
-// Adds the items and keeps the design text: no item is selected.
-void Llenar(Combo *combo, const QStringList &elementos)
-{
-    const QString texto = combo->text();
-    combo->addItems(elementos);
-    combo->QComboBox::setCurrentIndex(-1);
-    combo->setText(texto);
-}
-
 } // namespace
 
 FormDecay::FormDecay()
 {
-    setWindowTitle(QStringLiteral("Decaimiento radiactivo") + QString(43, u' ') + QStringLiteral("Borvanta"));
+    setWindowTitle(TituloVentana(QStringLiteral("Decaimiento radiactivo"), 43));
     setWindowIcon(QIcon(QStringLiteral(":/resources/icono_programa.png")));
     ponerTamanoCliente(9840, 4830);
     ponerBorde(Borde::Redimensionable);
@@ -51,13 +42,17 @@ FormDecay::FormDecay()
 
     Image1 = new Imagen(this, QStringLiteral("Image1"), {120, 120, 480, 480},
                         QPixmap(QStringLiteral(":/resources/senal_radiacion.png")));
-    Label1 = etiqueta(this, QStringLiteral("Label1"), {300, 1500, 795, 375}, QStringLiteral("Fecha"), Arial(12), Qt::AlignRight);
+    Label1 = EtiquetaConAspecto(this, QStringLiteral("Label1"), {300, 1500, 795, 375}, QStringLiteral("Fecha"),
+                                {Arial(12), Qt::AlignRight});
     ComboRadionucl = new Combo(this, QStringLiteral("ComboRadionucl"), {2160, 360, 1695, 360});
     ComboRadionucl->setFont(Arial(9.75));
     ComboRadionucl->setText(Radionuclido);
-    Label9 = etiqueta(this, QStringLiteral("Label9"), {4320, 360, 255, 375}, QStringLiteral("T"), Arial(15.75), Qt::AlignRight);
-    Label10 = etiqueta(this, QStringLiteral("Label10"), {4560, 480, 375, 375}, QStringLiteral("1/2"), Arial(9.75));
-    Label11 = etiqueta(this, QStringLiteral("Label11"), {4920, 420, 255, 375}, QStringLiteral("="), Arial(15.75), Qt::AlignRight);
+    Label9 = EtiquetaConAspecto(this, QStringLiteral("Label9"), {4320, 360, 255, 375}, QStringLiteral("T"),
+                                {Arial(15.75), Qt::AlignRight});
+    Label10 = EtiquetaConAspecto(this, QStringLiteral("Label10"), {4560, 480, 375, 375}, QStringLiteral("1/2"),
+                                 {Arial(9.75)});
+    Label11 = EtiquetaConAspecto(this, QStringLiteral("Label11"), {4920, 420, 255, 375}, QStringLiteral("="),
+                                 {Arial(15.75), Qt::AlignRight});
     TextPeriodo = new CajaTexto(this, QStringLiteral("TextPeriodo"), {5280, 360, 975, 375});
     TextPeriodo->setAlignment(Qt::AlignHCenter);
     ComboTiempo = new Combo(this, QStringLiteral("ComboTiempo"), {6360, 360, 1095, 375});
@@ -70,13 +65,16 @@ FormDecay::FormDecay()
     UpDown1 = new BotonesArribaAbajo(this, QStringLiteral("UpDown1"), {2880, 1440, 240, 375});
     TextHora1 = new CajaTexto(this, QStringLiteral("TextHora1"), {3120, 1440, 375, 375});
     TextHora1->setText(QStringLiteral("12"));
-    Label6 = etiqueta(this, QStringLiteral("Label6"), {3600, 1500, 135, 375}, QStringLiteral("h"), Arial(12));
+    Label6 =
+        EtiquetaConAspecto(this, QStringLiteral("Label6"), {3600, 1500, 135, 375}, QStringLiteral("h"), {Arial(12)});
     UpDown6 = new BotonesArribaAbajo(this, QStringLiteral("UpDown6"), {3840, 1440, 240, 375});
     UpDown2 = new BotonesArribaAbajo(this, QStringLiteral("UpDown2"), {4080, 1440, 240, 375});
     TextMin1 = new CajaTexto(this, QStringLiteral("TextMin1"), {4320, 1440, 375, 375});
     TextMin1->setText(QStringLiteral("0"));
-    Label7 = etiqueta(this, QStringLiteral("Label7"), {4800, 1500, 375, 375}, QStringLiteral("min"), Arial(12));
-    Label4 = etiqueta(this, QStringLiteral("Label4"), {5400, 1500, 975, 375}, QStringLiteral("Actividad"), Arial(12), Qt::AlignRight);
+    Label7 =
+        EtiquetaConAspecto(this, QStringLiteral("Label7"), {4800, 1500, 375, 375}, QStringLiteral("min"), {Arial(12)});
+    Label4 = EtiquetaConAspecto(this, QStringLiteral("Label4"), {5400, 1500, 975, 375}, QStringLiteral("Actividad"),
+                                {Arial(12), Qt::AlignRight});
     TextAct1 = new CajaTexto(this, QStringLiteral("TextAct1"), {6480, 1440, 975, 375});
     TextAct1->setText(QStringLiteral("10"));
     UpDown7 = new BotonesArribaAbajo(this, QStringLiteral("UpDown7"), {7440, 1440, 240, 375});
@@ -88,12 +86,18 @@ FormDecay::FormDecay()
     Frame1 = new Marco(this, QStringLiteral("Frame1"), {1800, 2280, 6375, 975}, QStringLiteral("Intervalo de tiempo"));
     PonerFondo(Frame1, fondo);
     const QFont negrita = Arial(11.25, true);
-    LabelDias = etiqueta(Frame1, QStringLiteral("LabelDias"), {840, 480, 735, 255}, {}, negrita, Qt::AlignRight);
-    Label41 = etiqueta(Frame1, QStringLiteral("Label41"), {1740, 480, 495, 255}, QStringLiteral("días"), negrita);
-    LabelHoras = etiqueta(Frame1, QStringLiteral("LabelHoras"), {2700, 480, 375, 255}, {}, negrita, Qt::AlignRight);
-    Label44 = etiqueta(Frame1, QStringLiteral("Label44"), {3240, 480, 615, 255}, QStringLiteral("horas"), negrita);
-    LabelMin = etiqueta(Frame1, QStringLiteral("LabelMin"), {4320, 480, 435, 255}, {}, negrita, Qt::AlignRight);
-    Label45 = etiqueta(Frame1, QStringLiteral("Label45"), {4920, 480, 495, 255}, QStringLiteral("min."), negrita);
+    LabelDias =
+        EtiquetaConAspecto(Frame1, QStringLiteral("LabelDias"), {840, 480, 735, 255}, {}, {negrita, Qt::AlignRight});
+    Label41 =
+        EtiquetaConAspecto(Frame1, QStringLiteral("Label41"), {1740, 480, 495, 255}, QStringLiteral("días"), {negrita});
+    LabelHoras =
+        EtiquetaConAspecto(Frame1, QStringLiteral("LabelHoras"), {2700, 480, 375, 255}, {}, {negrita, Qt::AlignRight});
+    Label44 = EtiquetaConAspecto(Frame1, QStringLiteral("Label44"), {3240, 480, 615, 255}, QStringLiteral("horas"),
+                                 {negrita});
+    LabelMin =
+        EtiquetaConAspecto(Frame1, QStringLiteral("LabelMin"), {4320, 480, 435, 255}, {}, {negrita, Qt::AlignRight});
+    Label45 =
+        EtiquetaConAspecto(Frame1, QStringLiteral("Label45"), {4920, 480, 495, 255}, QStringLiteral("min."), {negrita});
     for (Etiqueta *oculta : {LabelDias, Label41, Label44, Label45})
         oculta->setVisible(false);
     Horas = new CajaTexto(Frame1, QStringLiteral("Horas"), {5880, 360, 495, 375});
@@ -101,23 +105,31 @@ FormDecay::FormDecay()
     Horas->setFont(Fuente(QStringLiteral("MS Sans Serif"), 8.25));
     Horas->setVisible(false);
 
-    Label2 = etiqueta(this, QStringLiteral("Label2"), {360, 3780, 855, 375}, QStringLiteral("Fecha"), Arial(12), Qt::AlignRight);
+    Label2 = EtiquetaConAspecto(this, QStringLiteral("Label2"), {360, 3780, 855, 375}, QStringLiteral("Fecha"),
+                                {Arial(12), Qt::AlignRight});
     DTPicker2 = new SelectorFecha(this, QStringLiteral("DTPicker2"), {1320, 3720, 1455, 375});
     UpDown5 = new BotonesArribaAbajo(this, QStringLiteral("UpDown5"), {3000, 3720, 240, 375});
     TextHora2 = new CajaTexto(this, QStringLiteral("TextHora2"), {3240, 3720, 375, 375});
     TextHora2->setText(QStringLiteral("18"));
-    Label3 = etiqueta(this, QStringLiteral("Label3"), {3720, 3780, 255, 375}, QStringLiteral("h"), Arial(12));
+    Label3 =
+        EtiquetaConAspecto(this, QStringLiteral("Label3"), {3720, 3780, 255, 375}, QStringLiteral("h"), {Arial(12)});
     UpDown9 = new BotonesArribaAbajo(this, QStringLiteral("UpDown9"), {3960, 3720, 240, 375});
     UpDown4 = new BotonesArribaAbajo(this, QStringLiteral("UpDown4"), {4200, 3720, 240, 375});
     TextMin2 = new CajaTexto(this, QStringLiteral("TextMin2"), {4440, 3720, 375, 375});
     TextMin2->setText(QStringLiteral("0"));
-    Label8 = etiqueta(this, QStringLiteral("Label8"), {4920, 3780, 375, 375}, QStringLiteral("min"), Arial(12));
-    Label5 = etiqueta(this, QStringLiteral("Label5"), {5520, 3780, 1455, 375}, QStringLiteral("Actividad  ="), Arial(12, true), Qt::AlignRight);
-    LabelAct2 = etiqueta(this, QStringLiteral("LabelAct2"), {7020, 3780, 1215, 375}, {}, Arial(12, true), Qt::AlignHCenter);
-    LabelUnidades = etiqueta(this, QStringLiteral("LabelUnidades"), {8280, 3780, 615, 375}, {}, Arial(12, true));
+    Label8 =
+        EtiquetaConAspecto(this, QStringLiteral("Label8"), {4920, 3780, 375, 375}, QStringLiteral("min"), {Arial(12)});
+    Label5 = EtiquetaConAspecto(this, QStringLiteral("Label5"), {5520, 3780, 1455, 375}, QStringLiteral("Actividad  ="),
+                                {Arial(12, true), Qt::AlignRight});
+    LabelAct2 = EtiquetaConAspecto(this, QStringLiteral("LabelAct2"), {7020, 3780, 1215, 375}, {},
+                                   {Arial(12, true), Qt::AlignHCenter});
+    LabelUnidades =
+        EtiquetaConAspecto(this, QStringLiteral("LabelUnidades"), {8280, 3780, 615, 375}, {}, {Arial(12, true)});
 
     for (CajaTexto *caja : {TextHora1, TextMin1, TextAct1, TextHora2, TextMin2})
         caja->setAlignment(Qt::AlignHCenter);
+    for (Etiqueta *rotulo : findChildren<Etiqueta *>())
+        AnchoParaSusPalabras(rotulo);
 
     RichTextBox1 = PanelInformacion::Crear(this, QStringLiteral("RichTextBox1"), {300, 960, 9255, 3675},
                                            QStringLiteral(":/Textos/TextoDecay.rtf"));
@@ -168,27 +180,16 @@ FormDecay::FormDecay()
     connect(UpDown7, &BotonesArribaAbajo::UpClick, this, &FormDecay::UpDown7_UpClick);
 }
 
-Etiqueta *FormDecay::etiqueta(QWidget *contenedor, const QString &nombre, const Sitio &sitio,
-                              const QString &texto, const QFont &fuente, Qt::Alignment alineacion)
-{
-    auto *label = new Etiqueta(contenedor, nombre, sitio, texto);
-    PonerTransparente(label);
-    label->setFont(fuente);
-    label->ponerAlineacion(alineacion);
-    AnchoParaSusPalabras(label);
-    return label;
-}
-
 void FormDecay::Form_Load()
 {
     // One reading of the clock, so that both dates start at the same moment.
     const QDateTime ahora = Ahora();
     DTPicker1->setValue(ahora);
     DTPicker2->setValue(ahora);
-    Llenar(ComboUnidades, CalculoDecay::UnidadesActividad());
+    ComboUnidades->agregarSinElegir(CalculoDecay::UnidadesActividad());
     ComboUnidades->setListIndex(0);
-    Llenar(ComboTiempo, CalculoDecay::UnidadesTiempo());
-    Llenar(ComboRadionucl, CalculoDecay::ListaRadionuclidos());
+    ComboTiempo->agregarSinElegir(CalculoDecay::UnidadesTiempo());
+    ComboRadionucl->agregarSinElegir(CalculoDecay::ListaRadionuclidos());
 }
 
 void FormDecay::Recalcular()

@@ -78,9 +78,6 @@ private:
     void pasoMinuto(CajaTexto *minuto, CajaTexto *hora, int paso, bool subir);
     void pasoActividad(int paso, bool subir);
 
-    Etiqueta *etiqueta(QWidget *contenedor, const QString &nombre, const Sitio &sitio,
-                       const QString &texto, const QFont &fuente, Qt::Alignment alineacion = Qt::AlignLeft);
-
     Imagen *Image1;
     Etiqueta *Label1;
     Combo *ComboRadionucl;

@@ -23,20 +23,13 @@ constexpr int16_t Decimales = 3;
 
 FormEcCuadratica::FormEcCuadratica()
 {
-    setWindowTitle(QStringLiteral("Ecuación cuadrática") + QString(22, u' ') + QStringLiteral("Borvanta"));
+    setWindowTitle(TituloVentana(QStringLiteral("Ecuación cuadrática"), 22));
     setWindowIcon(QIcon(QStringLiteral(":/resources/icono_programa.png")));
     ponerTamanoCliente(7575, 3465);
     const QColor fondo = ColorDiseno(0x00C0C0FF);
     ponerFondo(fondo);
 
     const QFont fuente = Fuente(QStringLiteral("Arial"), 14.25);
-    auto etiqueta = [&](const QString &nombre, const Sitio &sitio, const QString &texto, const QFont &f) {
-        auto *e = new Etiqueta(this, nombre, sitio, texto);
-        PonerTransparente(e);
-        PonerColorTexto(e, ColorDiseno(0x00000000));
-        e->setFont(f);
-        return e;
-    };
     auto caja = [&](const QString &nombre, const Sitio &sitio) {
         auto *c = new CajaTexto(this, nombre, sitio);
         c->setAlignment(Qt::AlignHCenter);
@@ -45,25 +38,27 @@ FormEcCuadratica::FormEcCuadratica()
         return c;
     };
 
-    Label4 = etiqueta(QStringLiteral("Label4"), {1080, 960, 495, 315}, QStringLiteral("a ="), fuente);
-    Label4->ponerAlineacion(Qt::AlignRight);
+    const QColor negro = ColorDiseno(0x00000000);
+    const AspectoEtiqueta rotulo{fuente, Qt::AlignLeft, negro};
+    const AspectoEtiqueta coeficiente{fuente, Qt::AlignRight, negro};
+    const AspectoEtiqueta exponente{Fuente(QStringLiteral("Times New Roman"), 9.75), Qt::AlignLeft, negro};
+    const AspectoEtiqueta conjuncion{Fuente(QStringLiteral("Arial"), 12), Qt::AlignHCenter, negro};
+    Label4 = EtiquetaConAspecto(this, QStringLiteral("Label4"), {1080, 960, 495, 315}, QStringLiteral("a ="), coeficiente);
     Texta = caja(QStringLiteral("Texta"), {1680, 960, 975, 375});
-    Label6 = etiqueta(QStringLiteral("Label6"), {2940, 960, 495, 315}, QStringLiteral("b ="), fuente);
-    Label6->ponerAlineacion(Qt::AlignRight);
+    Label6 = EtiquetaConAspecto(this, QStringLiteral("Label6"), {2940, 960, 495, 315}, QStringLiteral("b ="), coeficiente);
     Textb = caja(QStringLiteral("Textb"), {3540, 960, 975, 375});
-    Label5 = etiqueta(QStringLiteral("Label5"), {4800, 960, 555, 375}, QStringLiteral("c ="), fuente);
-    Label5->ponerAlineacion(Qt::AlignRight);
+    Label5 = EtiquetaConAspecto(this, QStringLiteral("Label5"), {4800, 960, 555, 375}, QStringLiteral("c ="), coeficiente);
     Textc = caja(QStringLiteral("Textc"), {5460, 960, 975, 375});
-    Label2 = etiqueta(QStringLiteral("Label2"), {2640, 1560, 2055, 375}, QStringLiteral("ax   + bx + c = 0"), fuente);
-    Label3 = etiqueta(QStringLiteral("Label3"), {2880, 1560, 255, 255}, QStringLiteral(" 2"),
-                      Fuente(QStringLiteral("Times New Roman"), 9.75));
-    Label1 = etiqueta(QStringLiteral("Label1"), {2820, 2040, 495, 375}, QStringLiteral("x  ="), fuente);
-    Resultado1 = etiqueta(QStringLiteral("Resultado1"), {3420, 2040, 1335, 375}, QString(), fuente);
-    Label8 = etiqueta(QStringLiteral("Label8"), {3300, 2460, 375, 375}, QStringLiteral("y"),
-                      Fuente(QStringLiteral("Arial"), 12));
-    Label8->ponerAlineacion(Qt::AlignHCenter);
-    Label7 = etiqueta(QStringLiteral("Label7"), {2820, 2880, 495, 375}, QStringLiteral("x  ="), fuente);
-    Resultado2 = etiqueta(QStringLiteral("Resultado2"), {3420, 2880, 1455, 375}, QString(), fuente);
+    Label2 = EtiquetaConAspecto(this, QStringLiteral("Label2"), {2640, 1560, 2055, 375},
+                                QStringLiteral("ax   + bx + c = 0"), rotulo);
+    Label3 =
+        EtiquetaConAspecto(this, QStringLiteral("Label3"), {2880, 1560, 255, 255}, QStringLiteral(" 2"), exponente);
+    Label1 = EtiquetaConAspecto(this, QStringLiteral("Label1"), {2820, 2040, 495, 375}, QStringLiteral("x  ="), rotulo);
+    Resultado1 = EtiquetaConAspecto(this, QStringLiteral("Resultado1"), {3420, 2040, 1335, 375}, QString(), rotulo);
+    Label8 =
+        EtiquetaConAspecto(this, QStringLiteral("Label8"), {3300, 2460, 375, 375}, QStringLiteral("y"), conjuncion);
+    Label7 = EtiquetaConAspecto(this, QStringLiteral("Label7"), {2820, 2880, 495, 375}, QStringLiteral("x  ="), rotulo);
+    Resultado2 = EtiquetaConAspecto(this, QStringLiteral("Resultado2"), {3420, 2880, 1455, 375}, QString(), rotulo);
     for (Etiqueta *e : {Label1, Label8, Label7})
         e->setVisible(false);
 

@@ -25,8 +25,7 @@ QString Resultado(double x)
 
 FormEnergia::FormEnergia()
 {
-    setWindowTitle(QStringLiteral("Unidades de energía") + QString(27, u' ') + QStringLiteral("Borvanta")
-                   + QString(30, u' '));
+    setWindowTitle(TituloVentana(QStringLiteral("Unidades de energía"), 27, 30));
     setWindowIcon(QIcon(QStringLiteral(":/resources/icono_programa.png")));
     ponerTamanoCliente(7545, 2610);
     ponerFondo(ColorDiseno(0x00C0C000));
@@ -39,27 +38,26 @@ FormEnergia::FormEnergia()
         c->setFont(fuente);
         return c;
     };
-    auto etiqueta = [&](const QString &nombre, const Sitio &sitio, const QString &texto) {
-        auto *e = new Etiqueta(this, nombre, sitio, texto);
-        PonerTransparente(e);
-        e->setFont(fuente);
-        // One word each: "kJ/mol" must not break at its slash.
-        e->setWordWrap(false);
-        AnchoParaSusPalabras(e);
-        return e;
-    };
 
+    const AspectoEtiqueta rotulo{fuente};
     TextJ = caja(QStringLiteral("TextJ"), {1380, 420, 1515, 375});
-    Label2 = etiqueta(QStringLiteral("Label2"), {3000, 540, 495, 255}, QStringLiteral("J"));
+    Label2 = EtiquetaConAspecto(this, QStringLiteral("Label2"), {3000, 540, 495, 255}, QStringLiteral("J"), rotulo);
     TextCal = caja(QStringLiteral("TextCal"), {3840, 420, 1515, 375});
-    Label1 = etiqueta(QStringLiteral("Label1"), {5520, 540, 375, 255}, QStringLiteral("cal"));
+    Label1 = EtiquetaConAspecto(this, QStringLiteral("Label1"), {5520, 540, 375, 255}, QStringLiteral("cal"), rotulo);
     Line1 = new Linea(this, QStringLiteral("Line1"), 360, 1260, 6960, 1260, ColorDiseno(0x80000008));
     TextJMol = caja(QStringLiteral("TextJMol"), {300, 1740, 1515, 375});
-    Label6 = etiqueta(QStringLiteral("Label6"), {1920, 1860, 615, 255}, QStringLiteral("kJ/mol"));
+    Label6 =
+        EtiquetaConAspecto(this, QStringLiteral("Label6"), {1920, 1860, 615, 255}, QStringLiteral("kJ/mol"), rotulo);
     TexteV = caja(QStringLiteral("TexteV"), {2760, 1740, 1515, 375});
-    Label4 = etiqueta(QStringLiteral("Label4"), {4320, 1860, 315, 255}, QStringLiteral("eV"));
+    Label4 = EtiquetaConAspecto(this, QStringLiteral("Label4"), {4320, 1860, 315, 255}, QStringLiteral("eV"), rotulo);
     TextCalMol = caja(QStringLiteral("TextCalMol"), {4800, 1740, 1515, 375});
-    Label5 = etiqueta(QStringLiteral("Label5"), {6420, 1860, 975, 255}, QStringLiteral("kcal/mol"));
+    Label5 =
+        EtiquetaConAspecto(this, QStringLiteral("Label5"), {6420, 1860, 975, 255}, QStringLiteral("kcal/mol"), rotulo);
+    // One word each: "kJ/mol" must not break at its slash.
+    for (Etiqueta *unidad : {Label2, Label1, Label6, Label4, Label5}) {
+        unidad->setWordWrap(false);
+        AnchoParaSusPalabras(unidad);
+    }
 
     Informacion = BotonConImagen(this, QStringLiteral("Información"), {6660, 180, 660, 660},
                                  QStringLiteral(":/resources/boton_informacion.png"), QStringLiteral("Información"));

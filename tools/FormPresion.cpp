@@ -24,43 +24,41 @@ QString Resultado(double x)
 
 FormPresion::FormPresion()
 {
-    setWindowTitle(QStringLiteral("Unidades de presión") + QString(31, u' ') + QStringLiteral("Borvanta"));
+    setWindowTitle(TituloVentana(QStringLiteral("Unidades de presión"), 31));
     setWindowIcon(QIcon(QStringLiteral(":/resources/icono_programa.png")));
     ponerTamanoCliente(7770, 2370);
     ponerFondo(ColorDiseno(0x00C0C000));
     ponerImagen(QPixmap(QStringLiteral(":/resources/globo.png")));
 
     const QFont fuente = Fuente(QStringLiteral("Arial"), 11.25);
-    const QFont fuenteExponente = Fuente(QStringLiteral("Arial"), 8.25);
     auto caja = [&](const QString &nombre, const Sitio &sitio) {
         auto *c = new CajaTexto(this, nombre, sitio);
         c->setAlignment(Qt::AlignRight);
         c->setFont(fuente);
         return c;
     };
-    auto etiqueta = [&](const QString &nombre, const Sitio &sitio, const QString &texto,
-                        const QFont &fuenteEtiqueta) {
-        auto *e = new Etiqueta(this, nombre, sitio, texto);
-        PonerTransparente(e);
-        e->setFont(fuenteEtiqueta);
-        return e;
-    };
 
+    const AspectoEtiqueta rotulo{fuente};
+    const AspectoEtiqueta exponente{Fuente(QStringLiteral("Arial"), 8.25)};
     TextAtm = caja(QStringLiteral("TextAtm"), {540, 360, 1695, 375});
-    Label1 = etiqueta(QStringLiteral("Label1"), {2340, 420, 495, 315}, QStringLiteral("atm."), fuente);
+    Label1 = EtiquetaConAspecto(this, QStringLiteral("Label1"), {2340, 420, 495, 315}, QStringLiteral("atm."), rotulo);
     TextHg = caja(QStringLiteral("TextHg"), {540, 900, 1695, 375});
-    Label2 = etiqueta(QStringLiteral("Label2"), {2340, 960, 1335, 315}, QStringLiteral("mmHg (torr)"), fuente);
+    Label2 = EtiquetaConAspecto(this, QStringLiteral("Label2"), {2340, 960, 1335, 315}, QStringLiteral("mmHg (torr)"),
+                                rotulo);
     TextBar = caja(QStringLiteral("TextBar"), {540, 1440, 1695, 375});
-    Label3 = etiqueta(QStringLiteral("Label3"), {2340, 1500, 375, 255}, QStringLiteral("bar"), fuente);
+    Label3 = EtiquetaConAspecto(this, QStringLiteral("Label3"), {2340, 1500, 375, 255}, QStringLiteral("bar"), rotulo);
     TextPa = caja(QStringLiteral("TextPa"), {3900, 360, 1695, 375});
-    Label4 = etiqueta(QStringLiteral("Label4"), {5700, 420, 1215, 255}, QStringLiteral("N/m   (Pa) "), fuente);
-    Label5 = etiqueta(QStringLiteral("Label5"), {6120, 360, 135, 255}, QStringLiteral("2"), fuenteExponente);
+    Label4 = EtiquetaConAspecto(this, QStringLiteral("Label4"), {5700, 420, 1215, 255}, QStringLiteral("N/m   (Pa) "),
+                                rotulo);
+    Label5 = EtiquetaConAspecto(this, QStringLiteral("Label5"), {6120, 360, 135, 255}, QStringLiteral("2"), exponente);
     TextDina = caja(QStringLiteral("TextDina"), {3900, 900, 1695, 375});
-    Label6 = etiqueta(QStringLiteral("Label6"), {5700, 960, 975, 255}, QStringLiteral("dina/cm"), fuente);
-    Label7 = etiqueta(QStringLiteral("Label7"), {6540, 900, 135, 255}, QStringLiteral("2"), fuenteExponente);
+    Label6 =
+        EtiquetaConAspecto(this, QStringLiteral("Label6"), {5700, 960, 975, 255}, QStringLiteral("dina/cm"), rotulo);
+    Label7 = EtiquetaConAspecto(this, QStringLiteral("Label7"), {6540, 900, 135, 255}, QStringLiteral("2"), exponente);
     TextKg = caja(QStringLiteral("TextKg"), {3900, 1440, 1695, 375});
-    Label8 = etiqueta(QStringLiteral("Label8"), {5760, 1500, 675, 315}, QStringLiteral("kg/cm"), fuente);
-    Label9 = etiqueta(QStringLiteral("Label9"), {6420, 1440, 135, 255}, QStringLiteral("2"), fuenteExponente);
+    Label8 =
+        EtiquetaConAspecto(this, QStringLiteral("Label8"), {5760, 1500, 675, 315}, QStringLiteral("kg/cm"), rotulo);
+    Label9 = EtiquetaConAspecto(this, QStringLiteral("Label9"), {6420, 1440, 135, 255}, QStringLiteral("2"), exponente);
 
     Informacion = BotonConImagen(this, QStringLiteral("Información"), {6960, 60, 675, 615},
                                  QStringLiteral(":/resources/boton_informacion.png"), QStringLiteral("Información"));

@@ -32,38 +32,31 @@ bool Convertible(const QString &texto)
 
 FormTemperatura::FormTemperatura()
 {
-    setWindowTitle(QStringLiteral("Unidades de temperatura") + QString(23, u' ') + QStringLiteral("Borvanta"));
+    setWindowTitle(TituloVentana(QStringLiteral("Unidades de temperatura"), 23));
     setWindowIcon(QIcon(QStringLiteral(":/resources/icono_programa.png")));
     ponerTamanoCliente(10455, 1920);
     ponerFondo(ColorDiseno(0x00C0C000));
     ponerImagen(QPixmap(QStringLiteral(":/resources/termometro.png")));
 
     const QFont fuenteCaja = Fuente(QStringLiteral("Arial"), 14.25);
-    const QFont fuenteUnidad = Fuente(QStringLiteral("Times New Roman"), 14.25, true);
-    const QFont fuenteIgual = Fuente(QStringLiteral("Times New Roman"), 18, true);
     auto caja = [&](const QString &nombre, const Sitio &sitio) {
         auto *c = new CajaTexto(this, nombre, sitio);
         c->setAlignment(Qt::AlignRight);
         c->setFont(fuenteCaja);
         return c;
     };
-    auto etiqueta = [&](const QString &nombre, const Sitio &sitio, const QString &texto, const QFont &fuente) {
-        auto *e = new Etiqueta(this, nombre, sitio, texto);
-        e->ponerAlineacion(Qt::AlignHCenter);
-        PonerTransparente(e);
-        PonerColorTexto(e, ColorDiseno(0x00800000));
-        e->setFont(fuente);
-        return e;
-    };
 
+    const QColor azul = ColorDiseno(0x00800000);
+    const AspectoEtiqueta unidad{Fuente(QStringLiteral("Times New Roman"), 14.25, true), Qt::AlignHCenter, azul};
+    const AspectoEtiqueta igual{Fuente(QStringLiteral("Times New Roman"), 18, true), Qt::AlignHCenter, azul};
     TextK = caja(QStringLiteral("TextK"), {960, 660, 1755, 375});
-    LabelK = etiqueta(QStringLiteral("LabelK"), {2760, 660, 375, 375}, QStringLiteral("K"), fuenteUnidad);
-    Igual1 = etiqueta(QStringLiteral("Igual1"), {3180, 660, 375, 375}, QStringLiteral("="), fuenteIgual);
+    LabelK = EtiquetaConAspecto(this, QStringLiteral("LabelK"), {2760, 660, 375, 375}, QStringLiteral("K"), unidad);
+    Igual1 = EtiquetaConAspecto(this, QStringLiteral("Igual1"), {3180, 660, 375, 375}, QStringLiteral("="), igual);
     TextC = caja(QStringLiteral("TextC"), {3780, 660, 1755, 375});
-    LabelC2 = etiqueta(QStringLiteral("LabelC2"), {5520, 660, 495, 375}, QStringLiteral("°C"), fuenteUnidad);
-    Igual2 = etiqueta(QStringLiteral("Igual2"), {6060, 660, 375, 375}, QStringLiteral("="), fuenteIgual);
+    LabelC2 = EtiquetaConAspecto(this, QStringLiteral("LabelC2"), {5520, 660, 495, 375}, QStringLiteral("°C"), unidad);
+    Igual2 = EtiquetaConAspecto(this, QStringLiteral("Igual2"), {6060, 660, 375, 375}, QStringLiteral("="), igual);
     TextF = caja(QStringLiteral("TextF"), {6660, 660, 1755, 375});
-    LabelF3 = etiqueta(QStringLiteral("LabelF3"), {8400, 660, 495, 375}, QStringLiteral("°F"), fuenteUnidad);
+    LabelF3 = EtiquetaConAspecto(this, QStringLiteral("LabelF3"), {8400, 660, 495, 375}, QStringLiteral("°F"), unidad);
 
     Informacion = BotonConImagen(this, QStringLiteral("Información"), {9420, 120, 735, 615},
                                  QStringLiteral(":/resources/boton_informacion.png"), QStringLiteral("Información"));

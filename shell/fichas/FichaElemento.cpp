@@ -24,14 +24,12 @@ void ConstruirFicha(Ventana &ventana)
     ventana.ponerBorde(Borde::FijoSimple);
     ventana.ponerTamanoCliente(diseno->ancho, diseno->alto);
 
-    auto *RichTextBox1 = new RichTextBox(ventana.area());
-    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    RichTextBox1->setGeometry(diseno->caja.enPixeles());
+    auto *RichTextBox1 = new RichTextBox(&ventana, QStringLiteral("RichTextBox1"), diseno->caja);
     // The box overlaps the client area's edges; without a border of its own none can show
     // where it only reaches an edge.
     RichTextBox1->SetBorderStyle(false);
     QPalette paleta = RichTextBox1->palette();
-    paleta.setColor(QPalette::Base, ColorDiseno(0x80000005));
+    paleta.setColor(QPalette::Base, ColorDiseno(ColorFondoVentana));
     RichTextBox1->setPalette(paleta);
     RichTextBox1->LoadFile(QStringLiteral(":/Textos/Texto") + simbolo + QStringLiteral(".rtf"));
 }

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-// The design of an element's data-sheet window.
+// The layout of an element's data-sheet window.
 struct DisenoFicha
 {
     const char16_t *simbolo;
@@ -20,17 +20,17 @@ struct DisenoFicha
 // One data sheet for every element.
 constexpr int NumeroFichas = NumeroElementos;
 
-// The designs of FormH … FormMt, in order of atomic number.
+// The layouts of FormH … FormMt, in order of atomic number.
 extern const DisenoFicha DisenosFichas[NumeroFichas];
 
-// The design of the element with this symbol (compared exactly), or nullptr.
+// The layout of the element with this symbol (compared exactly), or nullptr.
 const DisenoFicha *DisenoDeFicha(const QString &simbolo);
 
-// Builds a data-sheet window from the design of its class (objectName "Form" + symbol):
+// Builds a data-sheet window from the layout of its class (objectName "Form" + symbol):
 // caption, fixed border with the close box only, size and the box with the stored sheet.
 void ConstruirFicha(Ventana &ventana);
 
-// The data-sheet windows: no handlers and no variables, only their design.
+// The data-sheet windows: no handlers and no variables, only their layout.
 template <class Form>
 class FichaElemento : public VentanaUnica<Form>
 {
