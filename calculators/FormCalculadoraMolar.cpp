@@ -24,14 +24,6 @@ namespace {
 const QString kArial = QStringLiteral("Arial");
 const QString kTimes = QStringLiteral("Times New Roman");
 
-CajaTexto *Caja(QWidget *contenedor, const QString &nombre, const Sitio &sitio, const QFont &fuente)
-{
-    auto *caja = new CajaTexto(contenedor, nombre, sitio);
-    caja->setAlignment(Qt::AlignHCenter);
-    caja->setFont(fuente);
-    return caja;
-}
-
 QString Numerado(const char *nombre, int fila)
 {
     return QLatin1String(nombre) + QString::number(fila + 1);
@@ -65,10 +57,10 @@ FormCalculadoraMolar::FormCalculadoraMolar()
         EtiquetaConAspecto(this, QStringLiteral("LbMasaMolecular"), {2880, 960, 1635, 255}, {}, {arial11});
     Label3 = EtiquetaConAspecto(this, QStringLiteral("Label3"), {1560, 1560, 855, 285}, QStringLiteral("moles:"),
                                 {arial11, Qt::AlignRight});
-    BoxMoles = Caja(this, QStringLiteral("BoxMoles"), {2460, 1500, 1215, 375}, arial11);
+    BoxMoles = CajaTextoConAspecto(this, QStringLiteral("BoxMoles"), {2460, 1500, 1215, 375}, {arial11, Qt::AlignHCenter});
     Label4 = EtiquetaConAspecto(this, QStringLiteral("Label4"), {3780, 1560, 855, 285}, QStringLiteral("gramos:"),
                                 {arial11, Qt::AlignRight});
-    BoxGramos = Caja(this, QStringLiteral("BoxGramos"), {4680, 1500, 1215, 375}, arial11);
+    BoxGramos = CajaTextoConAspecto(this, QStringLiteral("BoxGramos"), {4680, 1500, 1215, 375}, {arial11, Qt::AlignHCenter});
 
     Frame2 = new Marco(this, QStringLiteral("Frame2"), {4320, 2040, 2895, 4695},
                        QStringLiteral("Composición porcentual"));
@@ -98,9 +90,9 @@ FormCalculadoraMolar::FormCalculadoraMolar()
                                 {fuenteVentana});
     for (int i = 0; i < FilasCalculadoraMolar; ++i) {
         const int arriba = 480 + 360 * i;
-        Elemento[i] = Caja(Frame1, Numerado("Elemento", i), {240, arriba, 375, 330}, times12);
-        Porcent[i] = Caja(Frame1, Numerado("Porcent", i), {900, arriba, 1095, 330}, arial9);
-        Indice[i] = Caja(Frame1, Numerado("Indice", i), {2220, arriba, 795, 330}, Fuente(kArial, 11.25, true));
+        Elemento[i] = CajaTextoConAspecto(Frame1, Numerado("Elemento", i), {240, arriba, 375, 330}, {times12, Qt::AlignHCenter});
+        Porcent[i] = CajaTextoConAspecto(Frame1, Numerado("Porcent", i), {900, arriba, 1095, 330}, {arial9, Qt::AlignHCenter});
+        Indice[i] = CajaTextoConAspecto(Frame1, Numerado("Indice", i), {2220, arriba, 795, 330}, {Fuente(kArial, 11.25, true), Qt::AlignHCenter});
         Indice[i]->setEnabled(false);
     }
     CalcInd = new Boton(Frame1, QStringLiteral("CalcInd"), {780, 4200, 1755, 375}, QStringLiteral("Calcular"));

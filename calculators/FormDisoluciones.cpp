@@ -24,21 +24,19 @@ QFont Arial(double puntos, bool negrita = false)
 }
 
 // The frames' captions: on the window's colour, in black.
-AspectoEtiqueta Rotulo(Qt::Alignment alineacion = Qt::AlignLeft)
+Aspecto Rotulo(Qt::Alignment alineacion = Qt::AlignLeft)
 {
     return {Arial(9.75), alineacion, Qt::black};
 }
 
-AspectoEtiqueta Resultado(Qt::Alignment alineacion)
+Aspecto Resultado(Qt::Alignment alineacion)
 {
     return {Arial(12, true), alineacion, ColorDiseno(0x00C00000)};
 }
 
 CajaTexto *Numero(QWidget *marco, const QString &nombre, const Sitio &sitio, const QString &texto = {})
 {
-    auto *caja = new CajaTexto(marco, nombre, sitio);
-    caja->setAlignment(Qt::AlignCenter);
-    caja->setFont(Arial(11.25));
+    CajaTexto *caja = CajaTextoConAspecto(marco, nombre, sitio, {Arial(11.25), Qt::AlignCenter});
     caja->setText(texto);
     return caja;
 }

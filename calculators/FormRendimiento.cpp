@@ -24,16 +24,14 @@ QFont Arial(double puntos, bool negrita = false)
 }
 
 // The labels: dark blue over the background.
-AspectoEtiqueta Rotulo(const QFont &fuente, Qt::Alignment alineacion)
+Aspecto Rotulo(const QFont &fuente, Qt::Alignment alineacion)
 {
     return {fuente, alineacion, kAzulOscuro};
 }
 
 CajaTexto *Cantidad(QWidget *ventana, const QString &nombre, const Sitio &sitio, const QString &texto = {})
 {
-    auto *caja = new CajaTexto(ventana, nombre, sitio);
-    caja->setAlignment(Qt::AlignCenter);
-    caja->setFont(Arial(12));
+    CajaTexto *caja = CajaTextoConAspecto(ventana, nombre, sitio, {Arial(12), Qt::AlignCenter});
     caja->setText(texto);
     return caja;
 }

@@ -113,18 +113,28 @@ void Etiqueta::mouseReleaseEvent(QMouseEvent *evento)
         Q_EMIT Click();
 }
 
+namespace {
+
+// The font and colours of a look; the alignment is the control's own call.
+void PonerAspecto(QWidget *control, const Aspecto &aspecto)
+{
+    if (aspecto.fuente)
+        control->setFont(*aspecto.fuente);
+    if (aspecto.colorTexto.isValid())
+        PonerColorTexto(control, aspecto.colorTexto);
+    if (aspecto.fondo.isValid())
+        PonerFondo(control, aspecto.fondo);
+}
+
+} // namespace
+
 Etiqueta *EtiquetaConAspecto(QWidget *contenedor, const QString &nombre, const Sitio &sitio, const QString &texto,
-                             const AspectoEtiqueta &aspecto)
+                             const Aspecto &aspecto)
 {
     auto *etiqueta = new Etiqueta(contenedor, nombre, sitio, texto);
-    if (aspecto.fuente)
-        etiqueta->setFont(*aspecto.fuente);
+    PonerAspecto(etiqueta, aspecto);
     etiqueta->ponerAlineacion(aspecto.alineacion);
-    if (aspecto.colorTexto.isValid())
-        PonerColorTexto(etiqueta, aspecto.colorTexto);
-    if (aspecto.fondo.isValid())
-        PonerFondo(etiqueta, aspecto.fondo);
-    else
+    if (!aspecto.fondo.isValid())
         PonerTransparente(etiqueta);
     return etiqueta;
 }
@@ -134,6 +144,15 @@ CajaTexto::CajaTexto(QWidget *contenedor, const QString &nombre, const Sitio &si
 {
     Colocar(this, nombre, sitio);
     Eventos(this);
+}
+
+CajaTexto *CajaTextoConAspecto(QWidget *contenedor, const QString &nombre, const Sitio &sitio,
+                               const Aspecto &aspecto)
+{
+    auto *caja = new CajaTexto(contenedor, nombre, sitio);
+    PonerAspecto(caja, aspecto);
+    caja->setAlignment(aspecto.alineacion);
+    return caja;
 }
 
 Combo::Combo(QWidget *contenedor, const QString &nombre, const Sitio &sitio, bool editable)

@@ -65,11 +65,12 @@ private:
     int estiloBorde = 0;
 };
 
-// How a label looks. Without a font it takes its container's, without a text
-// colour its container's, and without a background it is transparent over its container.
-struct AspectoEtiqueta
+// How a label or a text box looks. Without a font it takes its container's, without a
+// text colour its container's; without a background a label is transparent over its
+// container and a text box keeps its own.
+struct Aspecto
 {
-    AspectoEtiqueta(std::optional<QFont> fuente = {}, Qt::Alignment alineacion = Qt::AlignLeft,
+    Aspecto(std::optional<QFont> fuente = {}, Qt::Alignment alineacion = Qt::AlignLeft,
                     const QColor &colorTexto = {}, const QColor &fondo = {})
         : fuente(std::move(fuente)), alineacion(alineacion), colorTexto(colorTexto), fondo(fondo)
     {
@@ -83,7 +84,7 @@ struct AspectoEtiqueta
 
 // A label with its caption and its look.
 Etiqueta *EtiquetaConAspecto(QWidget *contenedor, const QString &nombre, const Sitio &sitio, const QString &texto,
-                             const AspectoEtiqueta &aspecto);
+                             const Aspecto &aspecto);
 
 // Text box: one line. Its key, change and focus events come from Eventos(box).
 class CajaTexto : public QLineEdit
@@ -92,6 +93,10 @@ class CajaTexto : public QLineEdit
 public:
     CajaTexto(QWidget *contenedor, const QString &nombre, const Sitio &sitio);
 };
+
+// A text box with its look.
+CajaTexto *CajaTextoConAspecto(QWidget *contenedor, const QString &nombre, const Sitio &sitio,
+                               const Aspecto &aspecto);
 
 // Combo box, editable (a drop-down with a text box) or a plain drop-down list.
 // Its text is kept apart from its list index: typing sets the index to -1.

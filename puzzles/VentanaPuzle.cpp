@@ -13,7 +13,7 @@ const QColor Blanco = ColorDiseno(0x00FFFFFF);
 const QColor FondoCelda = ColorDiseno(0x00C0C000);
 
 // The clock, the error count and the headings: white over the background.
-AspectoEtiqueta EnBlanco(const QFont &fuente, Qt::Alignment alineacion)
+Aspecto EnBlanco(const QFont &fuente, Qt::Alignment alineacion)
 {
     return {fuente, alineacion, Blanco};
 }

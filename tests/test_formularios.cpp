@@ -486,6 +486,23 @@ private Q_SLOTS:
         QVERIFY(!f->registro.contains(QStringLiteral("Form_MouseUp")));
     }
 
+    // A text box takes the look too, and keeps its own background without one.
+    void cajaTextoConAspecto()
+    {
+        const QFont arial = Fuente(QStringLiteral("Arial"), 14.25);
+        CajaTexto *caja = CajaTextoConAspecto(f, QStringLiteral("TextK"), {960, 660, 1755, 375},
+                                              {arial, Qt::AlignRight, ColorDiseno(0x00800000)});
+        QCOMPARE(caja->objectName(), QStringLiteral("TextK"));
+        QCOMPARE(caja->geometry(), QRect(64, 44, 117, 25));
+        QCOMPARE(caja->font().pointSizeF(), 14.25);
+        QCOMPARE(caja->alignment(), Qt::AlignRight);
+        QCOMPARE(caja->palette().color(QPalette::Text), QColor(0, 0, 128));
+        QCOMPARE(caja->palette().color(QPalette::Base), CajaTexto(f, QStringLiteral("Otra"), {}).palette().color(QPalette::Base));
+        QTest::mouseClick(caja, Qt::LeftButton);
+        QTest::keyClick(caja, '7');
+        QCOMPARE(caja->text(), QStringLiteral("7"));
+    }
+
     void cajaDeTextoEnriquecidoEnSuSitio()
     {
         auto *caja = new RichTextBox(f, QStringLiteral("RTBinformacion"), {300, 3000, 3000, 900});

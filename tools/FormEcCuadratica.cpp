@@ -30,25 +30,19 @@ FormEcCuadratica::FormEcCuadratica()
     ponerFondo(fondo);
 
     const QFont fuente = Fuente(QStringLiteral("Arial"), 14.25);
-    auto caja = [&](const QString &nombre, const Sitio &sitio) {
-        auto *c = new CajaTexto(this, nombre, sitio);
-        c->setAlignment(Qt::AlignHCenter);
-        PonerColorTexto(c, ColorDiseno(0x00000000));
-        c->setFont(Fuente(QStringLiteral("Arial"), 11.25));
-        return c;
-    };
+    const Aspecto aspectoCaja{Fuente(QStringLiteral("Arial"), 11.25), Qt::AlignHCenter, ColorDiseno(0x00000000)};
 
     const QColor negro = ColorDiseno(0x00000000);
-    const AspectoEtiqueta rotulo{fuente, Qt::AlignLeft, negro};
-    const AspectoEtiqueta coeficiente{fuente, Qt::AlignRight, negro};
-    const AspectoEtiqueta exponente{Fuente(QStringLiteral("Times New Roman"), 9.75), Qt::AlignLeft, negro};
-    const AspectoEtiqueta conjuncion{Fuente(QStringLiteral("Arial"), 12), Qt::AlignHCenter, negro};
+    const Aspecto rotulo{fuente, Qt::AlignLeft, negro};
+    const Aspecto coeficiente{fuente, Qt::AlignRight, negro};
+    const Aspecto exponente{Fuente(QStringLiteral("Times New Roman"), 9.75), Qt::AlignLeft, negro};
+    const Aspecto conjuncion{Fuente(QStringLiteral("Arial"), 12), Qt::AlignHCenter, negro};
     Label4 = EtiquetaConAspecto(this, QStringLiteral("Label4"), {1080, 960, 495, 315}, QStringLiteral("a ="), coeficiente);
-    Texta = caja(QStringLiteral("Texta"), {1680, 960, 975, 375});
+    Texta = CajaTextoConAspecto(this, QStringLiteral("Texta"), {1680, 960, 975, 375}, aspectoCaja);
     Label6 = EtiquetaConAspecto(this, QStringLiteral("Label6"), {2940, 960, 495, 315}, QStringLiteral("b ="), coeficiente);
-    Textb = caja(QStringLiteral("Textb"), {3540, 960, 975, 375});
+    Textb = CajaTextoConAspecto(this, QStringLiteral("Textb"), {3540, 960, 975, 375}, aspectoCaja);
     Label5 = EtiquetaConAspecto(this, QStringLiteral("Label5"), {4800, 960, 555, 375}, QStringLiteral("c ="), coeficiente);
-    Textc = caja(QStringLiteral("Textc"), {5460, 960, 975, 375});
+    Textc = CajaTextoConAspecto(this, QStringLiteral("Textc"), {5460, 960, 975, 375}, aspectoCaja);
     Label2 = EtiquetaConAspecto(this, QStringLiteral("Label2"), {2640, 1560, 2055, 375},
                                 QStringLiteral("ax   + bx + c = 0"), rotulo);
     Label3 =

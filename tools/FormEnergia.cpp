@@ -32,25 +32,20 @@ FormEnergia::FormEnergia()
     ponerImagen(QPixmap(QStringLiteral(":/resources/termometro_bano.png")));
 
     const QFont fuente = Fuente(QStringLiteral("Arial"), 11.25);
-    auto caja = [&](const QString &nombre, const Sitio &sitio) {
-        auto *c = new CajaTexto(this, nombre, sitio);
-        c->setAlignment(Qt::AlignHCenter);
-        c->setFont(fuente);
-        return c;
-    };
+    const Aspecto aspectoCaja{fuente, Qt::AlignHCenter};
 
-    const AspectoEtiqueta rotulo{fuente};
-    TextJ = caja(QStringLiteral("TextJ"), {1380, 420, 1515, 375});
+    const Aspecto rotulo{fuente};
+    TextJ = CajaTextoConAspecto(this, QStringLiteral("TextJ"), {1380, 420, 1515, 375}, aspectoCaja);
     Label2 = EtiquetaConAspecto(this, QStringLiteral("Label2"), {3000, 540, 495, 255}, QStringLiteral("J"), rotulo);
-    TextCal = caja(QStringLiteral("TextCal"), {3840, 420, 1515, 375});
+    TextCal = CajaTextoConAspecto(this, QStringLiteral("TextCal"), {3840, 420, 1515, 375}, aspectoCaja);
     Label1 = EtiquetaConAspecto(this, QStringLiteral("Label1"), {5520, 540, 375, 255}, QStringLiteral("cal"), rotulo);
     Line1 = new Linea(this, QStringLiteral("Line1"), 360, 1260, 6960, 1260, ColorDiseno(0x80000008));
-    TextJMol = caja(QStringLiteral("TextJMol"), {300, 1740, 1515, 375});
+    TextJMol = CajaTextoConAspecto(this, QStringLiteral("TextJMol"), {300, 1740, 1515, 375}, aspectoCaja);
     Label6 =
         EtiquetaConAspecto(this, QStringLiteral("Label6"), {1920, 1860, 615, 255}, QStringLiteral("kJ/mol"), rotulo);
-    TexteV = caja(QStringLiteral("TexteV"), {2760, 1740, 1515, 375});
+    TexteV = CajaTextoConAspecto(this, QStringLiteral("TexteV"), {2760, 1740, 1515, 375}, aspectoCaja);
     Label4 = EtiquetaConAspecto(this, QStringLiteral("Label4"), {4320, 1860, 315, 255}, QStringLiteral("eV"), rotulo);
-    TextCalMol = caja(QStringLiteral("TextCalMol"), {4800, 1740, 1515, 375});
+    TextCalMol = CajaTextoConAspecto(this, QStringLiteral("TextCalMol"), {4800, 1740, 1515, 375}, aspectoCaja);
     Label5 =
         EtiquetaConAspecto(this, QStringLiteral("Label5"), {6420, 1860, 975, 255}, QStringLiteral("kcal/mol"), rotulo);
     // One word each: "kJ/mol" must not break at its slash.

@@ -31,31 +31,26 @@ FormPresion::FormPresion()
     ponerImagen(QPixmap(QStringLiteral(":/resources/globo.png")));
 
     const QFont fuente = Fuente(QStringLiteral("Arial"), 11.25);
-    auto caja = [&](const QString &nombre, const Sitio &sitio) {
-        auto *c = new CajaTexto(this, nombre, sitio);
-        c->setAlignment(Qt::AlignRight);
-        c->setFont(fuente);
-        return c;
-    };
+    const Aspecto aspectoCaja{fuente, Qt::AlignRight};
 
-    const AspectoEtiqueta rotulo{fuente};
-    const AspectoEtiqueta exponente{Fuente(QStringLiteral("Arial"), 8.25)};
-    TextAtm = caja(QStringLiteral("TextAtm"), {540, 360, 1695, 375});
+    const Aspecto rotulo{fuente};
+    const Aspecto exponente{Fuente(QStringLiteral("Arial"), 8.25)};
+    TextAtm = CajaTextoConAspecto(this, QStringLiteral("TextAtm"), {540, 360, 1695, 375}, aspectoCaja);
     Label1 = EtiquetaConAspecto(this, QStringLiteral("Label1"), {2340, 420, 495, 315}, QStringLiteral("atm."), rotulo);
-    TextHg = caja(QStringLiteral("TextHg"), {540, 900, 1695, 375});
+    TextHg = CajaTextoConAspecto(this, QStringLiteral("TextHg"), {540, 900, 1695, 375}, aspectoCaja);
     Label2 = EtiquetaConAspecto(this, QStringLiteral("Label2"), {2340, 960, 1335, 315}, QStringLiteral("mmHg (torr)"),
                                 rotulo);
-    TextBar = caja(QStringLiteral("TextBar"), {540, 1440, 1695, 375});
+    TextBar = CajaTextoConAspecto(this, QStringLiteral("TextBar"), {540, 1440, 1695, 375}, aspectoCaja);
     Label3 = EtiquetaConAspecto(this, QStringLiteral("Label3"), {2340, 1500, 375, 255}, QStringLiteral("bar"), rotulo);
-    TextPa = caja(QStringLiteral("TextPa"), {3900, 360, 1695, 375});
+    TextPa = CajaTextoConAspecto(this, QStringLiteral("TextPa"), {3900, 360, 1695, 375}, aspectoCaja);
     Label4 = EtiquetaConAspecto(this, QStringLiteral("Label4"), {5700, 420, 1215, 255}, QStringLiteral("N/m   (Pa) "),
                                 rotulo);
     Label5 = EtiquetaConAspecto(this, QStringLiteral("Label5"), {6120, 360, 135, 255}, QStringLiteral("2"), exponente);
-    TextDina = caja(QStringLiteral("TextDina"), {3900, 900, 1695, 375});
+    TextDina = CajaTextoConAspecto(this, QStringLiteral("TextDina"), {3900, 900, 1695, 375}, aspectoCaja);
     Label6 =
         EtiquetaConAspecto(this, QStringLiteral("Label6"), {5700, 960, 975, 255}, QStringLiteral("dina/cm"), rotulo);
     Label7 = EtiquetaConAspecto(this, QStringLiteral("Label7"), {6540, 900, 135, 255}, QStringLiteral("2"), exponente);
-    TextKg = caja(QStringLiteral("TextKg"), {3900, 1440, 1695, 375});
+    TextKg = CajaTextoConAspecto(this, QStringLiteral("TextKg"), {3900, 1440, 1695, 375}, aspectoCaja);
     Label8 =
         EtiquetaConAspecto(this, QStringLiteral("Label8"), {5760, 1500, 675, 315}, QStringLiteral("kg/cm"), rotulo);
     Label9 = EtiquetaConAspecto(this, QStringLiteral("Label9"), {6420, 1440, 135, 255}, QStringLiteral("2"), exponente);

@@ -39,23 +39,18 @@ FormTemperatura::FormTemperatura()
     ponerImagen(QPixmap(QStringLiteral(":/resources/termometro.png")));
 
     const QFont fuenteCaja = Fuente(QStringLiteral("Arial"), 14.25);
-    auto caja = [&](const QString &nombre, const Sitio &sitio) {
-        auto *c = new CajaTexto(this, nombre, sitio);
-        c->setAlignment(Qt::AlignRight);
-        c->setFont(fuenteCaja);
-        return c;
-    };
+    const Aspecto aspectoCaja{fuenteCaja, Qt::AlignRight};
 
     const QColor azul = ColorDiseno(0x00800000);
-    const AspectoEtiqueta unidad{Fuente(QStringLiteral("Times New Roman"), 14.25, true), Qt::AlignHCenter, azul};
-    const AspectoEtiqueta igual{Fuente(QStringLiteral("Times New Roman"), 18, true), Qt::AlignHCenter, azul};
-    TextK = caja(QStringLiteral("TextK"), {960, 660, 1755, 375});
+    const Aspecto unidad{Fuente(QStringLiteral("Times New Roman"), 14.25, true), Qt::AlignHCenter, azul};
+    const Aspecto igual{Fuente(QStringLiteral("Times New Roman"), 18, true), Qt::AlignHCenter, azul};
+    TextK = CajaTextoConAspecto(this, QStringLiteral("TextK"), {960, 660, 1755, 375}, aspectoCaja);
     LabelK = EtiquetaConAspecto(this, QStringLiteral("LabelK"), {2760, 660, 375, 375}, QStringLiteral("K"), unidad);
     Igual1 = EtiquetaConAspecto(this, QStringLiteral("Igual1"), {3180, 660, 375, 375}, QStringLiteral("="), igual);
-    TextC = caja(QStringLiteral("TextC"), {3780, 660, 1755, 375});
+    TextC = CajaTextoConAspecto(this, QStringLiteral("TextC"), {3780, 660, 1755, 375}, aspectoCaja);
     LabelC2 = EtiquetaConAspecto(this, QStringLiteral("LabelC2"), {5520, 660, 495, 375}, QStringLiteral("°C"), unidad);
     Igual2 = EtiquetaConAspecto(this, QStringLiteral("Igual2"), {6060, 660, 375, 375}, QStringLiteral("="), igual);
-    TextF = caja(QStringLiteral("TextF"), {6660, 660, 1755, 375});
+    TextF = CajaTextoConAspecto(this, QStringLiteral("TextF"), {6660, 660, 1755, 375}, aspectoCaja);
     LabelF3 = EtiquetaConAspecto(this, QStringLiteral("LabelF3"), {8400, 660, 495, 375}, QStringLiteral("°F"), unidad);
 
     Informacion = BotonConImagen(this, QStringLiteral("Información"), {9420, 120, 735, 615},
