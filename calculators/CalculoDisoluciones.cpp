@@ -95,23 +95,23 @@ Resultado ConFalla(Falla falla)
     return r;
 }
 
-Fallo Fallar(const char *texto, Caja foco)
+Fallo Fallar(const char *texto, const QString &foco)
 {
     return {{TipoAviso::MensajeError, QString::fromUtf8(texto)}, foco};
 }
 
 // The box at fault for each falla.
-Caja CajaDeFalla(Falla falla, const Entradas &e)
+QString CajaDeFalla(Falla falla, const Entradas &e)
 {
     switch (falla) {
-    case Falla::DensidadCero: return Caja::TextDensidad;
+    case Falla::DensidadCero: return QStringLiteral("TextDensidad");
     case Falla::ConcentracionMayor:
-    case Falla::ConcInicialCero: return Caja::TextConcInicial;
-    case Falla::MasaMolecularCero: return e.formula.isEmpty() ? Caja::TextPm : Caja::RTBFormula;
+    case Falla::ConcInicialCero: return QStringLiteral("TextConcInicial");
+    case Falla::MasaMolecularCero: return e.formula.isEmpty() ? QStringLiteral("TextPm") : QStringLiteral("RTBFormula");
     case Falla::Ninguna:
     case Falla::FueraDeRango: break;
     }
-    return Caja::TextConcFinal; // a result beyond the doubles
+    return QStringLiteral("TextConcFinal"); // a result beyond the doubles
 }
 
 Resultado Liquido(const Datos &d, double m)
@@ -191,7 +191,7 @@ QStringList UnidadesVolumen()
 Fallo ComprobarSoluto(const QString &formula, const QString &masaMolecular)
 {
     if (formula.isEmpty() && masaMolecular.isEmpty())
-        return Fallar("Introduzca la fórmula molecular o la masa molecular.", Caja::RTBFormula);
+        return Fallar("Introduzca la fórmula molecular o la masa molecular.", QStringLiteral("RTBFormula"));
     return {};
 }
 
@@ -204,15 +204,15 @@ Fallo ComprobarCantidades(const Entradas &e)
 {
     using TextoNumerico::EsNumerico;
     if (e.concFinal.isEmpty())
-        return Fallar("Introduzca la concentración de la dsolución deseada.", Caja::TextConcFinal);
+        return Fallar("Introduzca la concentración de la dsolución deseada.", QStringLiteral("TextConcFinal"));
     if (e.volumen.isEmpty())
-        return Fallar("Introduzca el volumen.", Caja::TextVolumen);
+        return Fallar("Introduzca el volumen.", QStringLiteral("TextVolumen"));
     if (!EsNumerico(e.masaMolecular))
-        return Fallar("Introduzca la masa molecular.", Caja::TextPm);
+        return Fallar("Introduzca la masa molecular.", QStringLiteral("TextPm"));
     if (!EsNumerico(e.concFinal))
-        return Fallar("Introduzca la concentración de la disolución deseada.", Caja::TextConcFinal);
+        return Fallar("Introduzca la concentración de la disolución deseada.", QStringLiteral("TextConcFinal"));
     if (!EsNumerico(e.volumen))
-        return Fallar("Valor no válido.", Caja::TextVolumen);
+        return Fallar("Valor no válido.", QStringLiteral("TextVolumen"));
     return {};
 }
 
@@ -230,17 +230,17 @@ Resultado Calcular(const Entradas &e)
     datos.unidadVolumen = e.unidadVolumen;
     if (e.modo == Modo::Liquido) {
         if (!EsNumerico(e.densidad)) {
-            r.fallo = Fallar("Introduzca la densidad de la disolución de partida.", Caja::TextDensidad);
+            r.fallo = Fallar("Introduzca la densidad de la disolución de partida.", QStringLiteral("TextDensidad"));
             return r;
         }
         datos.densidad = Leer(e.densidad);
     } else if (e.modo == Modo::Disolucion) {
         if (!EsNumerico(e.concInicial)) {
-            r.fallo = Fallar("Introduzca la concentración de la disolución de partida.", Caja::TextConcInicial);
+            r.fallo = Fallar("Introduzca la concentración de la disolución de partida.", QStringLiteral("TextConcInicial"));
             return r;
         }
         if (!UnidadesConcInicial().contains(e.textoConcInicial)) {
-            r.fallo = Fallar("Selecione unidad para la disolución de partida.", Caja::ComboConcInicial);
+            r.fallo = Fallar("Selecione unidad para la disolución de partida.", QStringLiteral("ComboConcInicial"));
             return r;
         }
         datos.concInicial = Leer(e.concInicial);
@@ -250,7 +250,7 @@ Resultado Calcular(const Entradas &e)
     r = Calcular(datos);
     if (r.falla == Falla::ConcentracionMayor)
         r.fallo = Fallar("La concentración de la disolución deseada no puede ser mayor que la de partida.",
-                         Caja::TextConcInicial);
+                         QStringLiteral("TextConcInicial"));
     else if (r.falla != Falla::Ninguna)
         r.fallo = {AvisoError, CajaDeFalla(r.falla, e)};
     return r;

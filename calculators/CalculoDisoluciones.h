@@ -32,18 +32,6 @@ struct Entradas
     int unidadVolumen = -1;
 };
 
-// The controls a check sends the focus to.
-enum class Caja { RTBFormula, TextPm, TextDensidad, TextConcInicial, ComboConcInicial, TextConcFinal, TextVolumen };
-
-// A check that failed: the window shows the aviso, puts the focus in the box and stops.
-struct Fallo
-{
-    Aviso aviso;
-    Caja foco = Caja::RTBFormula;
-
-    explicit operator bool() const { return bool(aviso); }
-};
-
 // Neither a formula nor a molar mass: checked before the formula is read.
 Fallo ComprobarSoluto(const QString &formula, const QString &masaMolecular);
 // The molar mass that a formula writes into TextPm: rounded to 3 decimals.

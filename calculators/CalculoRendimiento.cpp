@@ -9,9 +9,9 @@ namespace CalculoRendimiento {
 
 namespace {
 
-Fallo Fallar(Caja foco, const Aviso &aviso = {}, bool vaciarRendimiento = false)
+FalloRendimiento Fallar(const QString &foco, const Aviso &aviso = {}, bool vaciarRendimiento = false)
 {
-    return {aviso, foco, vaciarRendimiento};
+    return {{aviso, foco}, vaciarRendimiento};
 }
 
 Aviso Simple(const char *texto)
@@ -19,17 +19,17 @@ Aviso Simple(const char *texto)
     return {TipoAviso::MensajeSimple, QString::fromUtf8(texto)};
 }
 
-Caja CajaDeFalla(Falla falla)
+QString CajaDeFalla(Falla falla)
 {
     switch (falla) {
     case Falla::Ninguna: break;
-    case Falla::CoefReactCero: return Caja::TextCoefReact;
-    case Falla::CoefProdCero: return Caja::TextCoefProd;
+    case Falla::CoefReactCero: return QStringLiteral("TextCoefReact");
+    case Falla::CoefProdCero: return QStringLiteral("TextCoefProd");
     case Falla::MasaReactCero:
-    case Falla::MasaTeoricaFuera: return Caja::TextMasaReact;
-    case Falla::RendimientoFuera: return Caja::TextMasaProd;
+    case Falla::MasaTeoricaFuera: return QStringLiteral("TextMasaReact");
+    case Falla::RendimientoFuera: return QStringLiteral("TextMasaProd");
     }
-    return Caja::Ninguna;
+    return QString();
 }
 
 Resultado Rendimiento(const Datos &d)
@@ -62,22 +62,22 @@ Resultado Rendimiento(const Datos &d)
 
 } // namespace
 
-Fallo ComprobarEntradas(const Entradas &e)
+FalloRendimiento ComprobarEntradas(const Entradas &e)
 {
     if (e.formulaReact.isEmpty())
-        return Fallar(Caja::BoxFormulaEmpReact, Simple("Introduzca la fórmula molecular del reactivo limitante."));
+        return Fallar(QStringLiteral("BoxFormulaEmpReact"), Simple("Introduzca la fórmula molecular del reactivo limitante."));
     if (e.formulaProd.isEmpty())
-        return Fallar(Caja::BoxFormulaEmpProd, Simple("Introduzca la fórmula molecular del producto."));
+        return Fallar(QStringLiteral("BoxFormulaEmpProd"), Simple("Introduzca la fórmula molecular del producto."));
     const struct
     {
         const QString &texto;
-        Caja caja;
+        QString caja;
         const char *noValido;
     } cantidades[] = {
-        {e.coefReact, Caja::TextCoefReact, "El valor dado al coeficiente del reactivo no es válido."},
-        {e.coefProd, Caja::TextCoefProd, "El valor dado al coeficiente del producto no es válido."},
-        {e.masaReact, Caja::TextMasaReact, "El valor dado a la masa del reactivo no es válido."},
-        {e.masaProd, Caja::TextMasaProd, "El valor dado a la masa del producto no es válido."},
+        {e.coefReact, QStringLiteral("TextCoefReact"), "El valor dado al coeficiente del reactivo no es válido."},
+        {e.coefProd, QStringLiteral("TextCoefProd"), "El valor dado al coeficiente del producto no es válido."},
+        {e.masaReact, QStringLiteral("TextMasaReact"), "El valor dado a la masa del reactivo no es válido."},
+        {e.masaProd, QStringLiteral("TextMasaProd"), "El valor dado a la masa del producto no es válido."},
     };
     for (const auto &cantidad : cantidades) {
         if (cantidad.texto.isEmpty())
@@ -95,7 +95,7 @@ QString TextoMasaMolecular(double masa)
     return TextoNumerico::Escribir(Calculos::Redondeo(masa, 9));
 }
 
-Fallo ComprobarMasaMolecular(const QString &masaGuardada, Caja formula)
+FalloRendimiento ComprobarMasaMolecular(const QString &masaGuardada, const QString &formula)
 {
     if (TextoNumerico::Leer(masaGuardada) != 0)
         return {};

@@ -18,36 +18,21 @@ struct Entradas
     QString masaProd;     // TextMasaProd
 };
 
-// The inputs a check sends the focus to.
-enum class Caja {
-    Ninguna,
-    BoxFormulaEmpReact,
-    BoxFormulaEmpProd,
-    TextCoefReact,
-    TextCoefProd,
-    TextMasaReact,
-    TextMasaProd,
-};
-
-// A check that failed: the window shows the aviso, if any, puts the focus in the box,
-// then empties LabelRendimiento when told, and stops.
-struct Fallo
+// A check that failed, as every check of the forms gives it; then the window empties
+// LabelRendimiento when told.
+struct FalloRendimiento : Fallo
 {
-    Aviso aviso;
-    Caja foco = Caja::Ninguna;
     bool vaciarRendimiento = false;
-
-    explicit operator bool() const { return foco != Caja::Ninguna; }
 };
 
 // The checks before any formula is read, in order: the two formulas given, the four
 // quantities given (focus only), the four quantities numeric.
-Fallo ComprobarEntradas(const Entradas &entradas);
+FalloRendimiento ComprobarEntradas(const Entradas &entradas);
 
 // A molar mass as its hidden box keeps it: rounded to 9 decimals.
 QString TextoMasaMolecular(double masa);
 // The formula of that box gave no molar mass: its kept text reads as 0.
-Fallo ComprobarMasaMolecular(const QString &masaGuardada, Caja formula);
+FalloRendimiento ComprobarMasaMolecular(const QString &masaGuardada, const QString &formula);
 
 // The values of the boxes; the molar masses as read back from their texts.
 struct Datos
@@ -72,7 +57,7 @@ enum class Falla {
 struct Resultado
 {
     Falla falla = Falla::Ninguna;
-    Fallo fallo;          // what the window shows for the falla
+    FalloRendimiento fallo; // what the window shows for the falla
     QString masaTeorica;  // g, unrounded
     QString rendimiento;  // %, rounded to 2 decimals
     Aviso aviso;          // shown after the yield: a yield above 100

@@ -173,30 +173,6 @@ double FormDisoluciones::MasaMolecular(QString &Formula)
     return CajaFormula::MasaMolecular(RTBFormula, ParserFormula::VentanaFormula::Disoluciones);
 }
 
-QWidget *FormDisoluciones::CajaDe(CalculoDisoluciones::Caja caja) const
-{
-    using C = CalculoDisoluciones::Caja;
-    switch (caja) {
-    case C::RTBFormula: return RTBFormula;
-    case C::TextPm: return TextPm;
-    case C::TextDensidad: return TextDensidad;
-    case C::TextConcInicial: return TextConcInicial;
-    case C::ComboConcInicial: return ComboConcInicial;
-    case C::TextConcFinal: return TextConcFinal;
-    case C::TextVolumen: return TextVolumen;
-    }
-    return nullptr;
-}
-
-bool FormDisoluciones::Fallar(const CalculoDisoluciones::Fallo &fallo)
-{
-    if (!fallo)
-        return false;
-    MostrarAviso(fallo.aviso);
-    CajaDe(fallo.foco)->setFocus();
-    return true;
-}
-
 CalculoDisoluciones::Entradas FormDisoluciones::LeerEntradas() const
 {
     using CalculoDisoluciones::Modo;
@@ -217,21 +193,21 @@ CalculoDisoluciones::Entradas FormDisoluciones::LeerEntradas() const
 
 void FormDisoluciones::CalcularDisol()
 {
-    if (Fallar(CalculoDisoluciones::ComprobarSoluto(RTBFormula->Text(), TextPm->text())))
+    if (MostrarFallo(this, CalculoDisoluciones::ComprobarSoluto(RTBFormula->Text(), TextPm->text())))
         return;
     if (!RTBFormula->Text().isEmpty()) {
         QString formula;
         TextPm->setText(CalculoDisoluciones::TextoMasaMolecular(MasaMolecular(formula)));
     }
     const CalculoDisoluciones::Entradas entradas = LeerEntradas();
-    if (Fallar(CalculoDisoluciones::ComprobarCantidades(entradas)))
+    if (MostrarFallo(this, CalculoDisoluciones::ComprobarCantidades(entradas)))
         return;
 
     LabelResultado2->setText(QString());
     UnidadResul2->setText(QString());
 
     const CalculoDisoluciones::Resultado r = CalculoDisoluciones::Calcular(entradas);
-    if (Fallar(r.fallo))
+    if (MostrarFallo(this, r.fallo))
         return;
     LabelResultado->setText(r.fila1.valor);
     UnidadResul->setText(r.fila1.unidad);

@@ -56,9 +56,6 @@ private:
     // The numeric filter of the number boxes: Enter calculates.
     void FiltrarNumero(QChar KeyAscii);
     CalculoDisoluciones::Entradas LeerEntradas() const;
-    QWidget *CajaDe(CalculoDisoluciones::Caja caja) const;
-    // A failed check: the message, then the focus; false when none failed.
-    bool Fallar(const CalculoDisoluciones::Fallo &fallo);
 
     Boton *Informacion;
     Marco *Frame1;

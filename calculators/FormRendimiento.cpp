@@ -135,27 +135,10 @@ double FormRendimiento::MasaMolecularProd(QString &Formula)
     return CajaFormula::MasaMolecular(BoxFormulaEmpProd, ParserFormula::VentanaFormula::Rendimiento);
 }
 
-QWidget *FormRendimiento::CajaDe(CalculoRendimiento::Caja caja) const
+bool FormRendimiento::Fallar(const CalculoRendimiento::FalloRendimiento &fallo)
 {
-    using C = CalculoRendimiento::Caja;
-    switch (caja) {
-    case C::Ninguna: break;
-    case C::BoxFormulaEmpReact: return BoxFormulaEmpReact;
-    case C::BoxFormulaEmpProd: return BoxFormulaEmpProd;
-    case C::TextCoefReact: return TextCoefReact;
-    case C::TextCoefProd: return TextCoefProd;
-    case C::TextMasaReact: return TextMasaReact;
-    case C::TextMasaProd: return TextMasaProd;
-    }
-    return nullptr;
-}
-
-bool FormRendimiento::Fallar(const CalculoRendimiento::Fallo &fallo)
-{
-    if (!fallo)
+    if (!MostrarFallo(this, fallo))
         return false;
-    MostrarAviso(fallo.aviso);
-    CajaDe(fallo.foco)->setFocus();
     if (fallo.vaciarRendimiento)
         LabelRendimiento->setText(QString());
     return true;
@@ -175,10 +158,10 @@ void FormRendimiento::Calcular()
 
     QString formula;
     PmProducto->setText(TextoMasaMolecular(MasaMolecularProd(formula)));
-    if (Fallar(ComprobarMasaMolecular(PmProducto->text(), CalculoRendimiento::Caja::BoxFormulaEmpProd)))
+    if (Fallar(ComprobarMasaMolecular(PmProducto->text(), BoxFormulaEmpProd->objectName())))
         return;
     PmReactivo->setText(TextoMasaMolecular(MasaMolecularReact(formula)));
-    if (Fallar(ComprobarMasaMolecular(PmReactivo->text(), CalculoRendimiento::Caja::BoxFormulaEmpReact)))
+    if (Fallar(ComprobarMasaMolecular(PmReactivo->text(), BoxFormulaEmpReact->objectName())))
         return;
 
     const CalculoRendimiento::Resultado r = CalculoRendimiento::Calcular(entradas, PmReactivo->text(), PmProducto->text());

@@ -43,9 +43,8 @@ private Q_SLOTS:
     void TextMasaProd_LostFocus();
 
 private:
-    QWidget *CajaDe(CalculoRendimiento::Caja caja) const;
     // A failed check: the message, the focus, the yield emptied when told; false when none failed.
-    bool Fallar(const CalculoRendimiento::Fallo &fallo);
+    bool Fallar(const CalculoRendimiento::FalloRendimiento &fallo);
 
     Etiqueta *Label1;
     Etiqueta *Label2;

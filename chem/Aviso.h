@@ -18,5 +18,15 @@ struct Aviso
     explicit operator bool() const { return tipo != TipoAviso::Ninguno; }
 };
 
+// A check that failed: the window shows the aviso, if any, then puts the focus in the
+// control named foco (its objectName), if any. An empty one is a check that passed.
+struct Fallo
+{
+    Aviso aviso;
+    QString foco;
+
+    explicit operator bool() const { return aviso || !foco.isEmpty(); }
+};
+
 // The bare "Error." that refuses a value of zero or one beyond the doubles.
 inline const Aviso AvisoError{TipoAviso::MensajeError, QStringLiteral("Error.")};

@@ -63,6 +63,17 @@ void MostrarAviso(const Aviso &aviso)
     }
 }
 
+bool MostrarFallo(QWidget *ventana, const Fallo &fallo)
+{
+    if (!fallo)
+        return false;
+    MostrarAviso(fallo.aviso);
+    if (!fallo.foco.isEmpty())
+        if (auto *caja = ventana->findChild<QWidget *>(fallo.foco))
+            caja->setFocus();
+    return true;
+}
+
 void PonerGanchoMensajes(GanchoMensajes gancho)
 {
     Gancho() = std::move(gancho);

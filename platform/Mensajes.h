@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QWidget;
+
 enum class TipoMensaje { Error, Simple };
 
 // Modal message boxes with one OK button. MensajeError: critical icon, title "Error".
@@ -16,6 +18,10 @@ void MensajeSimple(const QString &texto);
 
 // Shows a calculation's message box, if it asks for one.
 void MostrarAviso(const Aviso &aviso);
+
+// A failed check: its message, then the focus to the control of ventana that it names.
+// False, and nothing shown, when the check passed.
+bool MostrarFallo(QWidget *ventana, const Fallo &fallo);
 
 // Replaces the boxes (tests): the hook receives each message instead of a box being shown.
 // An empty hook brings the real boxes back.

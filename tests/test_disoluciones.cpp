@@ -19,7 +19,6 @@
 using namespace CalculoDisoluciones;
 Q_DECLARE_METATYPE(Modo)
 Q_DECLARE_METATYPE(Falla)
-Q_DECLARE_METATYPE(Caja)
 
 namespace {
 
@@ -192,25 +191,25 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("textos"); // TextPm, TextConcFinal, TextVolumen, TextDensidad,
                                                  // TextConcInicial, ComboConcInicial
         QTest::addColumn<QString>("aviso");
-        QTest::addColumn<Caja>("foco");
+        QTest::addColumn<QString>("foco");
         const Modo S = Modo::Solido, L = Modo::Liquido, D = Modo::Disolucion;
         const QString deseada = QStringLiteral("Introduzca la concentración de la disolución deseada.");
-        QTest::newRow("todo válido") << D << QStringList{"40", "1", "500", ",", "1", "M"} << "" << Caja::RTBFormula;
-        QTest::newRow("sólido sin densidad") << S << QStringList{"40", "1", "500", ",", ",", ""} << "" << Caja::RTBFormula;
+        QTest::newRow("todo válido") << D << QStringList{"40", "1", "500", ",", "1", "M"} << "" << "";
+        QTest::newRow("sólido sin densidad") << S << QStringList{"40", "1", "500", ",", ",", ""} << "" << "";
         QTest::newRow("deseada y volumen vacíos") << S << QStringList{",", "", "", "", "", ""}
-            << "Introduzca la concentración de la dsolución deseada." << Caja::TextConcFinal;
+            << "Introduzca la concentración de la dsolución deseada." << "TextConcFinal";
         QTest::newRow("volumen vacío antes que masa") << S << QStringList{",", ",", "", "", "", ""}
-                                                      << "Introduzca el volumen." << Caja::TextVolumen;
+                                                      << "Introduzca el volumen." << "TextVolumen";
         QTest::newRow("masa antes que deseada") << S << QStringList{"", ",", ",", "", "", ""}
-                                                << "Introduzca la masa molecular." << Caja::TextPm;
+                                                << "Introduzca la masa molecular." << "TextPm";
         QTest::newRow("deseada antes que volumen") << S << QStringList{"40", ",", ",", "", "", ""} << deseada
-                                                   << Caja::TextConcFinal;
+                                                   << "TextConcFinal";
         QTest::newRow("líquido sin densidad") << L << QStringList{"40", "1", "500", "", "1", "m"}
-            << "Introduzca la densidad de la disolución de partida." << Caja::TextDensidad;
+            << "Introduzca la densidad de la disolución de partida." << "TextDensidad";
         QTest::newRow("partida antes que su unidad") << D << QStringList{"40", "1", "500", "1", ",", "m"}
-            << "Introduzca la concentración de la disolución de partida." << Caja::TextConcInicial;
+            << "Introduzca la concentración de la disolución de partida." << "TextConcInicial";
         QTest::newRow("unidad en minúsculas") << D << QStringList{"40", "1", "500", "1", "1", "g/L"}
-            << "Selecione unidad para la disolución de partida." << Caja::ComboConcInicial;
+            << "Selecione unidad para la disolución de partida." << "ComboConcInicial";
     }
 
     void comprobaciones()
@@ -218,7 +217,7 @@ private Q_SLOTS:
         QFETCH(Modo, modo);
         QFETCH(QStringList, textos);
         QFETCH(QString, aviso);
-        QFETCH(Caja, foco);
+        QFETCH(QString, foco);
         Entradas e;
         e.modo = modo;
         e.masaMolecular = textos[0];

@@ -16,7 +16,6 @@
 
 using CalculoRendimiento::Falla;
 Q_DECLARE_METATYPE(Falla)
-Q_DECLARE_METATYPE(CalculoRendimiento::Caja)
 
 class TestRendimiento : public QObject
 {
@@ -120,34 +119,33 @@ private Q_SLOTS:
     // The checks before the formulas are read, where several inputs are at fault.
     void comprobarEntradas_data()
     {
-        using C = CalculoRendimiento::Caja;
         QTest::addColumn<QStringList>("seis");
-        QTest::addColumn<C>("foco");
+        QTest::addColumn<QString>("foco");
         QTest::addColumn<QString>("aviso");
         QTest::addColumn<bool>("vaciar");
-        QTest::newRow("todo dado") << QStringList{"H2", "H2O", "1", "1", "1", "1"} << C::Ninguna << "" << false;
-        QTest::newRow("blancos por fórmulas") << QStringList{" ", " ", "1", "1", "1", "1"} << C::Ninguna << "" << false;
-        QTest::newRow("todo vacío") << QStringList{"", "", "", "", "", ""} << C::BoxFormulaEmpReact
+        QTest::newRow("todo dado") << QStringList{"H2", "H2O", "1", "1", "1", "1"} << "" << "" << false;
+        QTest::newRow("blancos por fórmulas") << QStringList{" ", " ", "1", "1", "1", "1"} << "" << "" << false;
+        QTest::newRow("todo vacío") << QStringList{"", "", "", "", "", ""} << "BoxFormulaEmpReact"
                                     << "Introduzca la fórmula molecular del reactivo limitante." << false;
-        QTest::newRow("producto antes que cantidades") << QStringList{"H2", "", "", ",", "", ""} << C::BoxFormulaEmpProd
+        QTest::newRow("producto antes que cantidades") << QStringList{"H2", "", "", ",", "", ""} << "BoxFormulaEmpProd"
                                                        << "Introduzca la fórmula molecular del producto." << false;
         QTest::newRow("sin coeficiente del producto") << QStringList{"H2", "H2O", "1", "", "1", "1"}
-                                                      << C::TextCoefProd << "" << false;
+                                                      << "TextCoefProd" << "" << false;
         QTest::newRow("sin masa del reactivo") << QStringList{"H2", "H2O", "1", "1", "", "1"}
-                                               << C::TextMasaReact << "" << false;
+                                               << "TextMasaReact" << "" << false;
         QTest::newRow("vacía antes que no numérica") << QStringList{"H2", "H2O", ",", "1", "1", ""}
-                                                     << C::TextMasaProd << "" << false;
-        QTest::newRow("la primera no numérica") << QStringList{"H2", "H2O", "1", ",", "1,,", "1"} << C::TextCoefProd
+                                                     << "TextMasaProd" << "" << false;
+        QTest::newRow("la primera no numérica") << QStringList{"H2", "H2O", "1", ",", "1,,", "1"} << "TextCoefProd"
                                                 << "El valor dado al coeficiente del producto no es válido." << true;
     }
 
     void comprobarEntradas()
     {
         QFETCH(QStringList, seis);
-        QFETCH(CalculoRendimiento::Caja, foco);
+        QFETCH(QString, foco);
         QFETCH(QString, aviso);
         QFETCH(bool, vaciar);
-        const CalculoRendimiento::Fallo fallo =
+        const CalculoRendimiento::FalloRendimiento fallo =
             CalculoRendimiento::ComprobarEntradas({seis[0], seis[1], seis[2], seis[3], seis[4], seis[5]});
         QCOMPARE(fallo.foco, foco);
         QCOMPARE(fallo.aviso.texto, aviso);

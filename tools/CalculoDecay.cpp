@@ -92,14 +92,14 @@ bool Cumple(const Regla &regla, double v)
 
 const Aviso kValorMaximo{TipoAviso::MensajeError, QStringLiteral("Valor máximo 999999.")};
 
-Fallo Error(const char *texto, Caja foco)
+Fallo Error(const char *texto, const QString &foco)
 {
     return {{TipoAviso::MensajeError, QString::fromUtf8(texto)}, foco};
 }
 
 Fallo Simple(const char *texto)
 {
-    return {{TipoAviso::MensajeSimple, QString::fromUtf8(texto)}, Caja::Ninguna};
+    return {{TipoAviso::MensajeSimple, QString::fromUtf8(texto)}, QString()};
 }
 
 QString Redondeado(const QString &texto)
@@ -151,12 +151,12 @@ ResultadoIntervalo CalcularIntervalo(const EntradaIntervalo &e)
     ResultadoIntervalo r;
     if (e.hora1.isEmpty()) {
         r.fin = Fin::FaltaHora1;
-        r.fallo = Error("Introducir la hora", Caja::TextHora1);
+        r.fallo = Error("Introducir la hora", QStringLiteral("TextHora1"));
         return r;
     }
     if (e.hora2.isEmpty()) {
         r.fin = Fin::FaltaHora2;
-        r.fallo = Error("Introducir la hora", Caja::TextHora2);
+        r.fallo = Error("Introducir la hora", QStringLiteral("TextHora2"));
         return r;
     }
     r.minuto1 = e.minuto1.isEmpty() ? QStringLiteral("0") : e.minuto1;
@@ -228,12 +228,12 @@ ResultadoDecay CalcularDecay(const EntradaDecay &e)
         return r;
     if (e.tiempo.isEmpty()) {
         r.fin = Fin::FaltaTiempo;
-        r.fallo = Error("Seleccione la unidad de tiempo para el periodo de semidesintegración.", Caja::ComboTiempo);
+        r.fallo = Error("Seleccione la unidad de tiempo para el periodo de semidesintegración.", QStringLiteral("ComboTiempo"));
         return r;
     }
     if (e.unidades.isEmpty()) {
         r.fin = Fin::FaltaUnidades;
-        r.fallo = Error("Seleccione la unidad de actividad.", Caja::ComboUnidades);
+        r.fallo = Error("Seleccione la unidad de actividad.", QStringLiteral("ComboUnidades"));
         return r;
     }
     const double t = Leer(e.horas);
@@ -249,7 +249,7 @@ ResultadoDecay CalcularDecay(const EntradaDecay &e)
         if (e.periodo.isEmpty()) {
             r.fin = Fin::FaltaPeriodo;
             r.fallo = Error("Debe seleccionar un radionúclido o introducir un período de semidesintegración.",
-                            Caja::TextPeriodo);
+                            QStringLiteral("TextPeriodo"));
             return r;
         }
         if (!EsNumerico(e.periodo))

@@ -31,18 +31,6 @@ const Radionuclido *BuscarRadionuclido(const QString &nombre);
 QStringList UnidadesActividad(); // "mCi" … "Bq", by list index
 QStringList UnidadesTiempo();    // "min.", "horas", "días", "años"
 
-// The boxes a check sends the focus to.
-enum class Caja { Ninguna, TextPeriodo, ComboTiempo, ComboUnidades, TextHora1, TextHora2 };
-
-// A check that failed: the window shows the aviso, then puts the focus in the box, if any.
-struct Fallo
-{
-    Aviso aviso;
-    Caja foco = Caja::Ninguna;
-
-    explicit operator bool() const { return bool(aviso); }
-};
-
 // A picker value as a count of days (the time of day as a fraction), for subtracting.
 double DiasDeFecha(const QDateTime &valor);
 

@@ -213,7 +213,7 @@ void FormDecay::Intervalo()
         TextMin1->setText(r.minuto1);
     if (!r.minuto2.isEmpty() && TextMin2->text() != r.minuto2)
         TextMin2->setText(r.minuto2);
-    if (fallar(r.fallo))
+    if (MostrarFallo(this, r.fallo))
         return;
     LabelMin->setText(QString::number(r.minutos));
     LabelDias->setText(QString::number(r.dias));
@@ -240,7 +240,7 @@ void FormDecay::CalcularDecay()
         TextPeriodo->setText(QString::fromUtf8(r.radionuclido->periodo));
         ComboTiempo->setText(QString::fromUtf8(r.radionuclido->unidad));
     }
-    if (fallar(r.fallo))
+    if (MostrarFallo(this, r.fallo))
         return;
     if (r.fin != Fin::Actividad) {
         vaciarResultado();
@@ -249,30 +249,6 @@ void FormDecay::CalcularDecay()
     LabelAct2->setText(r.actividad);
     if (r.unidad)
         LabelUnidades->setText(*r.unidad);
-}
-
-QWidget *FormDecay::cajaDe(CalculoDecay::Caja caja) const
-{
-    using C = CalculoDecay::Caja;
-    switch (caja) {
-    case C::Ninguna: break;
-    case C::TextPeriodo: return TextPeriodo;
-    case C::ComboTiempo: return ComboTiempo;
-    case C::ComboUnidades: return ComboUnidades;
-    case C::TextHora1: return TextHora1;
-    case C::TextHora2: return TextHora2;
-    }
-    return nullptr;
-}
-
-bool FormDecay::fallar(const CalculoDecay::Fallo &fallo)
-{
-    if (!fallo)
-        return false;
-    MostrarAviso(fallo.aviso);
-    if (QWidget *caja = cajaDe(fallo.foco))
-        caja->setFocus();
-    return true;
 }
 
 void FormDecay::rechazarMaximo(const Aviso &aviso)

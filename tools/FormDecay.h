@@ -66,9 +66,6 @@ private:
 
     void Recalcular();
     void vaciarResultado();
-    QWidget *cajaDe(CalculoDecay::Caja caja) const;
-    // A failed check: the message, then the focus; false when none failed.
-    bool fallar(const CalculoDecay::Fallo &fallo);
     // A value above the limit: the message, then a Backspace to the box.
     void rechazarMaximo(const Aviso &aviso);
     // The hour and minute boxes share their handlers.
