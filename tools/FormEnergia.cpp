@@ -33,7 +33,6 @@ FormEnergia::FormEnergia()
 
     const QFont fuente = Fuente(QStringLiteral("Arial"), 11.25);
     const Aspecto aspectoCaja{fuente, Qt::AlignHCenter};
-
     const Aspecto rotulo{fuente};
     TextJ = CajaTextoConAspecto(this, QStringLiteral("TextJ"), {1380, 420, 1515, 375}, aspectoCaja);
     Label2 = EtiquetaConAspecto(this, QStringLiteral("Label2"), {3000, 540, 495, 255}, QStringLiteral("J"), rotulo);

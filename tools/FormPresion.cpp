@@ -32,7 +32,6 @@ FormPresion::FormPresion()
 
     const QFont fuente = Fuente(QStringLiteral("Arial"), 11.25);
     const Aspecto aspectoCaja{fuente, Qt::AlignRight};
-
     const Aspecto rotulo{fuente};
     const Aspecto exponente{Fuente(QStringLiteral("Arial"), 8.25)};
     TextAtm = CajaTextoConAspecto(this, QStringLiteral("TextAtm"), {540, 360, 1695, 375}, aspectoCaja);
