@@ -85,7 +85,6 @@ void DevolverFoco(QWidget *foco)
 {
     if (!foco || !foco->isVisible())
         return;
-    const FocoDevuelto devuelto;
     QWidget *ventana = foco->window();
     ventana->activateWindow();
     QApplication::setActiveWindow(ventana);
@@ -99,6 +98,9 @@ void Mostrar(TipoMensaje tipo, const QString &texto)
         return;
     }
     TeclasDeLaCaja &teclas = TeclasDeLaCaja::Una();
+    // Whatever the window manager does with the activation meanwhile, no control of the
+    // window gains or loses the focus by the box.
+    const FocoDevuelto devuelto;
     QPointer<QWidget> foco = QApplication::focusWidget();
     {
         const bool error = tipo == TipoMensaje::Error;
