@@ -46,6 +46,8 @@ bool EsCambioDeVentana(Qt::FocusReason razon)
     return razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason;
 }
 
+int focoDevuelto = 0;
+
 } // namespace
 
 EventosTexto *EventosTexto::De(QWidget *control)
@@ -84,6 +86,10 @@ bool EventosTexto::eventFilter(QObject *objeto, QEvent *evento)
     // An editable combo box hands its keys on to its line edit: count each key once.
     if (objeto != control && evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut)
         return false;
+    // A closed window handles nothing: not the release of the key that closed it, nor the
+    // loss of the focus as its controls go.
+    if (!control->window()->isVisible())
+        return false;
     switch (evento->type()) {
     case QEvent::KeyPress: {
         const QChar tecla = CaracterDe(static_cast<QKeyEvent *>(evento));
@@ -98,13 +104,13 @@ bool EventosTexto::eventFilter(QObject *objeto, QEvent *evento)
         break;
     }
     case QEvent::FocusIn:
-        if (!conFoco) {
+        if (!conFoco && focoDevuelto == 0) {
             conFoco = true;
             Q_EMIT GotFocus();
         }
         break;
     case QEvent::FocusOut:
-        if (conFoco && !EsCambioDeVentana(static_cast<QFocusEvent *>(evento)->reason())) {
+        if (conFoco && focoDevuelto == 0 && !EsCambioDeVentana(static_cast<QFocusEvent *>(evento)->reason())) {
             conFoco = false;
             Q_EMIT LostFocus();
         }
@@ -113,4 +119,14 @@ bool EventosTexto::eventFilter(QObject *objeto, QEvent *evento)
         break;
     }
     return false;
+}
+
+FocoDevuelto::FocoDevuelto()
+{
+    ++focoDevuelto;
+}
+
+FocoDevuelto::~FocoDevuelto()
+{
+    --focoDevuelto;
 }

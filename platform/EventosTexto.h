@@ -44,3 +44,14 @@ inline EventosTexto *Eventos(QWidget *control)
 {
     return EventosTexto::De(control);
 }
+
+// While one lives (a message box is up or giving the focus back), focus changes are no
+// moves of the focus: they raise no GotFocus or LostFocus.
+class FocoDevuelto
+{
+public:
+    FocoDevuelto();
+    ~FocoDevuelto();
+    FocoDevuelto(const FocoDevuelto &) = delete;
+    FocoDevuelto &operator=(const FocoDevuelto &) = delete;
+};

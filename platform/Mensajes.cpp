@@ -1,17 +1,94 @@
 #include "platform/Mensajes.h"
 
+#include "platform/EventosTexto.h"
 #include "platform/Teclado.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSet>
 
 namespace {
+
+const QString NombreCaja = QStringLiteral("Mensaje");
+
+bool EnUnaCaja(QObject *objeto)
+{
+    auto *widget = qobject_cast<QWidget *>(objeto);
+    return widget && widget->window()->objectName() == NombreCaja && qobject_cast<QMessageBox *>(widget->window());
+}
+
+// Enter and Esc close a box on their press; their release then reaches the control that
+// has the focus again, and must not count as a key of it (a KeyUp handler would show the
+// box again). Keys pressed in a box and still down when it closes are swallowed, with
+// their repeats, until they are released; a new press of such a key ends that.
+class TeclasDeLaCaja : public QObject
+{
+public:
+    static TeclasDeLaCaja &Una()
+    {
+        static auto *una = new TeclasDeLaCaja;
+        return *una;
+    }
+
+    void cajaCerrada()
+    {
+        pendientes.unite(pulsadasEnCaja);
+        pulsadasEnCaja.clear();
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease)
+            return false;
+        auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (!tecla->spontaneous())
+            return false;
+        const bool pulsada = evento->type() == QEvent::KeyPress;
+        if (EnUnaCaja(objeto)) {
+            if (pulsada)
+                pulsadasEnCaja.insert(tecla->key());
+            else if (!tecla->isAutoRepeat())
+                pulsadasEnCaja.remove(tecla->key());
+            return false;
+        }
+        if (!pendientes.contains(tecla->key()))
+            return false;
+        if (tecla->isAutoRepeat())
+            return true;
+        pendientes.remove(tecla->key());
+        return !pulsada;
+    }
+
+private:
+    TeclasDeLaCaja() : QObject(QCoreApplication::instance())
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    QSet<int> pulsadasEnCaja;
+    QSet<int> pendientes;
+};
 
 GanchoMensajes &Gancho()
 {
     static GanchoMensajes gancho;
     return gancho;
+}
+
+// The box's window active again and the focus back in its control, at once: the window
+// manager gives the activation back later, and the keys that the handler sends next are
+// addressed to the control that has the focus.
+void DevolverFoco(QWidget *foco)
+{
+    if (!foco || !foco->isVisible())
+        return;
+    QWidget *ventana = foco->window();
+    ventana->activateWindow();
+    QApplication::setActiveWindow(ventana);
+    foco->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Mostrar(TipoMensaje tipo, const QString &texto)
@@ -20,21 +97,23 @@ void Mostrar(TipoMensaje tipo, const QString &texto)
         Gancho()(tipo, texto);
         return;
     }
+    TeclasDeLaCaja &teclas = TeclasDeLaCaja::Una();
+    // Whatever the window manager does with the activation meanwhile, no control of the
+    // window gains or loses the focus by the box.
+    const FocoDevuelto devuelto;
     QPointer<QWidget> foco = QApplication::focusWidget();
     {
         const bool error = tipo == TipoMensaje::Error;
         QMessageBox caja(error ? QMessageBox::Critical : QMessageBox::NoIcon,
                          error ? QStringLiteral("Error") : QStringLiteral("Borvanta"), texto,
                          QMessageBox::Ok);
-        caja.setObjectName(QStringLiteral("Mensaje"));
+        caja.setObjectName(NombreCaja);
         caja.setTextFormat(Qt::PlainText);
         RetencionTeclas retencion;
         caja.exec();
+        teclas.cajaCerrada();
     }
-    if (foco) {
-        foco->activateWindow();
-        foco->setFocus(Qt::ActiveWindowFocusReason);
-    }
+    DevolverFoco(foco);
 }
 
 } // namespace

@@ -2,15 +2,22 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QQueue>
 #include <QTimer>
 #include <QWidget>
 
 namespace {
 
+struct TeclaEnviada
+{
+    QPointer<QWidget> destino;
+    QChar tecla;
+};
+
 struct Cola
 {
-    QQueue<QChar> teclas;
+    QQueue<TeclaEnviada> teclas;
     bool programada = false;
     bool entregando = false;
     int retenciones = 0;
@@ -34,7 +41,7 @@ void Programar()
     });
 }
 
-void Pulsar(QWidget *destino, QChar tecla)
+void Pulsar(const QPointer<QWidget> &destino, QChar tecla)
 {
     int codigo;
     QString texto(tecla);
@@ -46,16 +53,21 @@ void Pulsar(QWidget *destino, QChar tecla)
         codigo = tecla.toUpper().unicode();
     QKeyEvent pulsacion(QEvent::KeyPress, codigo, Qt::NoModifier, texto);
     QCoreApplication::sendEvent(destino, &pulsacion);
+    // The press may have closed the window.
+    if (!destino)
+        return;
     QKeyEvent liberacion(QEvent::KeyRelease, codigo, Qt::NoModifier, texto);
-    if (QWidget *foco = QApplication::focusWidget())
-        QCoreApplication::sendEvent(foco, &liberacion);
+    QCoreApplication::sendEvent(destino, &liberacion);
 }
 
 } // namespace
 
 void EnviarTecla(QChar tecla)
 {
-    LaCola().teclas.enqueue(tecla);
+    QWidget *foco = QApplication::focusWidget();
+    if (!foco)
+        return;
+    LaCola().teclas.enqueue({foco, tecla});
     Programar();
 }
 
@@ -72,9 +84,9 @@ void EntregarTeclas()
         return;
     cola.entregando = true;
     while (!cola.teclas.isEmpty() && cola.retenciones == 0) {
-        const QChar tecla = cola.teclas.dequeue();
-        if (QWidget *foco = QApplication::focusWidget())
-            Pulsar(foco, tecla);
+        const TeclaEnviada enviada = cola.teclas.dequeue();
+        if (enviada.destino && enviada.destino->isVisible() && enviada.destino->isEnabled())
+            Pulsar(enviada.destino, enviada.tecla);
     }
     cola.entregando = false;
 }

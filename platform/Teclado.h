@@ -7,9 +7,11 @@
 inline constexpr QChar TeclaRetroceso{u'\b'};
 inline constexpr QChar TeclaIntro{u'\r'};
 
-// Queues keystrokes for the control that has the focus. They arrive after the running
-// handler has returned, each as a press and a release of that control, so they pass
-// through its handlers again. TeclaRetroceso and TeclaIntro stand for Backspace and Enter.
+// Queues keystrokes for the control that has the focus now (none: they are dropped). They
+// arrive after the running handler has returned, and after any message box it shows, each
+// as a press and a release of that control, so they pass through its handlers again; a
+// control that is meanwhile destroyed, hidden or disabled gets none. TeclaRetroceso and
+// TeclaIntro stand for Backspace and Enter.
 void EnviarTecla(QChar tecla);
 void EnviarTeclas(const QString &teclas);
 

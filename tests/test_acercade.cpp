@@ -2,6 +2,7 @@
 
 #include "platform/Fuentes.h"
 #include "shell/FormAcercaDe.h"
+#include "ventanas_prueba.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -46,7 +47,7 @@ private Q_SLOTS:
         QCOMPARE(f->area()->size(), QSize(449, 253));
         QCOMPARE(f->minimumSize(), f->maximumSize());
         QVERIFY(!(f->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(f->frameGeometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+        QTRY_VERIFY(CentradaEnPantalla(f));
 
         QCOMPARE(f->Label1->text(), QStringLiteral("Borvanta"));
         QVERIFY(f->Label1->font().bold());

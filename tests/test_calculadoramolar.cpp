@@ -1,4 +1,5 @@
 #include "calculadoramolar_prueba.h"
+#include "mensajes_prueba.h"
 
 #include "platform/RichTextBox.h"
 
@@ -225,6 +226,24 @@ private Q_SLOTS:
         c.pulsar('2');
         c.pulsar('+');
         QCOMPARE(TamanoEn(c.formula(), tamanos.size() + 1), 8.0);
+    }
+
+    // A real box for a wrong formula, closed by Enter; then the keys that the formula box
+    // and the moles box send reach them.
+    void formulaIncorrectaConMensajeReal()
+    {
+        ContestadorMensajes contestador;
+        c.teclear(c.formula(), "Xq");
+        c.pulsar(u' ');
+        QCOMPARE(contestador.mensajes(),
+                 (QList<RegistroMensajes::Mensaje>{{TipoMensaje::Error, QStringLiteral("Fórmula incorrecta.")}}));
+        QCOMPARE(masa(), QStringLiteral("0"));
+        QCOMPARE(c.foco(), c.formula());
+        c.pulsar(TeclaIntro);
+        QCOMPARE(c.formula()->toPlainText(), QString());
+        c.teclear("BoxMoles", "2.5x");
+        QCOMPARE(c.caja("BoxMoles")->text(), QStringLiteral("2,5"));
+        QCOMPARE(contestador.textos().size(), 1);
     }
 
     void intro()

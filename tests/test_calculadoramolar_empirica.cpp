@@ -1,4 +1,5 @@
 #include "calculadoramolar_prueba.h"
+#include "mensajes_prueba.h"
 
 namespace {
 
@@ -124,6 +125,41 @@ private Q_SLOTS:
         QCOMPARE(c.caja("Porcent", fila)->text(), queda);
         QCOMPARE(registro.textos(), mensajes);
         QCOMPARE(indices(), QString());
+    }
+
+    // The message variant of Porcent10 with real boxes closed by Esc: one message per
+    // refused key, the key stays, the focus too.
+    void porcentajeDiezConMensajesReales()
+    {
+        ContestadorMensajes contestador(Qt::Key_Escape);
+        c.teclear(c.caja("Porcent", 10), "2.x5");
+        QCOMPARE(contestador.mensajes(),
+                 (QList<RegistroMensajes::Mensaje>{
+                     {TipoMensaje::Error, QStringLiteral("Utilice la coma para separar los decimales.")},
+                     {TipoMensaje::Error, QStringLiteral("Carácter no válido.")}}));
+        QCOMPARE(c.caja("Porcent", 10)->text(), QStringLiteral("2.x5"));
+        QCOMPARE(c.foco(), c.caja("Porcent", 10));
+    }
+
+    // The "0" trap with real boxes closed by Space: a message for each way out, the focus
+    // back in the box, and the keys its filter sends then reach it.
+    void ceroConMensajesReales()
+    {
+        ContestadorMensajes contestador(Qt::Key_Space);
+        QLineEdit *porcent = c.caja("Porcent", 4);
+        c.teclear(porcent, "0");
+        c.tecla(Qt::Key_Tab);
+        QCOMPARE(contestador.textos(), QStringList{"Error."});
+        QCOMPARE(c.foco(), porcent);
+        c.clic(c.caja("Elemento", 1));
+        QCOMPARE(contestador.textos(), (QStringList{"Error.", "Error."}));
+        QCOMPARE(c.foco(), porcent);
+        for (QChar tecla : QStringLiteral(".5a"))
+            c.pulsar(tecla);
+        QCOMPARE(porcent->text(), QStringLiteral("0,5"));
+        c.tecla(Qt::Key_Tab);
+        QCOMPARE(c.foco(), c.caja("Elemento", 5));
+        QCOMPARE(contestador.textos().size(), 2);
     }
 
     void teclaSueltaBorraSubindices_data()

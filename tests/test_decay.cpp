@@ -9,6 +9,7 @@
 #include "platform/SelectorFecha.h"
 #include "platform/Teclado.h"
 #include "tools/FormDecay.h"
+#include "mensajes_prueba.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -442,6 +443,70 @@ private Q_SLOTS:
         QVERIFY(panel->isVisible());
         QTest::mouseClick(boton, Qt::LeftButton);
         QVERIFY(panel->isHidden());
+    }
+
+    // With real boxes: every key over the ceiling gives one message, and the Backspace sent
+    // after it, once the box is closed, takes the box back to 999999.
+    void techoConMensajeReal_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<QString>("resultado");
+        QTest::newRow("actividad, Intro") << "TextAct1" << int(Qt::Key_Return) << "500 Ci";
+        QTest::newRow("actividad, Esc") << "TextAct1" << int(Qt::Key_Escape) << "500 Ci";
+        QTest::newRow("periodo, espacio") << "TextPeriodo" << int(Qt::Key_Space) << "10 mCi";
+    }
+
+    void techoConMensajeReal()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(int, respuesta);
+        mensajes.reset();
+        ContestadorMensajes contestador{Qt::Key(respuesta)};
+        escribir("TextPeriodo", QStringLiteral("6"));
+        const QByteArray caja = nombre.toUtf8();
+        escribir(caja.constData(), QStringLiteral("9999999"));
+        QCOMPARE(contestador.mensajes(), (QList<RegistroMensajes::Mensaje>{{TipoMensaje::Error, Maximo}}));
+        QCOMPARE(this->caja(caja.constData())->text(), QStringLiteral("999999"));
+        QTEST(resultado(), "resultado");
+        QCOMPARE(QApplication::focusWidget(), this->caja(caja.constData()));
+        // Three more nines: three messages, and the box keeps 999999.
+        escribir(caja.constData(), QStringLiteral("999"), false);
+        QCOMPARE(contestador.textos(), QStringList(4, Maximo));
+        QCOMPARE(this->caja(caja.constData())->text(), QStringLiteral("999999"));
+        QTEST(resultado(), "resultado");
+    }
+
+    // Typed as a user types, the event loop delivering the Backspace; Enter's release, which
+    // lands in the box after the box has closed, shows no second message.
+    void techoAlTeclear()
+    {
+        mensajes.reset();
+        ContestadorMensajes contestador(Qt::Key_Return, ContestadorMensajes::SoloPulsacion);
+        escribir("TextPeriodo", QStringLiteral("6"));
+        escribir("TextAct1", QStringLiteral("999999"));
+        QTest::keyClick(w, '9');
+        QTest::keyRelease(w, Qt::Key_Return);
+        QTRY_COMPARE(caja("TextAct1")->text(), QStringLiteral("999999"));
+        QTest::qWait(50);
+        QCOMPARE(contestador.textos(), QStringList{Maximo});
+        QCOMPARE(resultado(), QStringLiteral("500 Ci"));
+        QCOMPARE(QApplication::focusWidget(), caja("TextAct1"));
+    }
+
+    // Closing the window with a value over the ceiling in the box shows nothing.
+    void cerrarSobreElTecho()
+    {
+        mensajes.reset();
+        ContestadorMensajes contestador;
+        caja("TextAct1")->setText(QStringLiteral("9999999"));
+        caja("TextAct1")->setFocus();
+        EnviarTecla(TeclaRetroceso);
+        f->descargar();
+        QTest::keyRelease(caja("TextAct1"), Qt::Key_F4, Qt::AltModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(50);
+        QCOMPARE(contestador.textos(), QStringList());
     }
 
     void reabrir()

@@ -1,6 +1,7 @@
 // The solutions calculator: its amounts by case, and its window driven by keys and clicks.
 
 #include "ventanas_prueba.h"
+#include "mensajes_prueba.h"
 
 #include "calculators/CalculoDisoluciones.h"
 #include "calculators/FormDisoluciones.h"
@@ -439,6 +440,45 @@ private Q_SLOTS:
 
     // Focus rules: the boxes of a mode select it, the stock box refills itself, a bare
     // density of "0" cannot be left, and a unit list calculates on any key.
+    // Enter with data missing, answered in real boxes: after each message the keys that the
+    // filters send reach the box being typed in ("Xq" in the molar mass box leaves nothing).
+    void mensajesRealesYTeclasEnviadas()
+    {
+        ContestadorMensajes contestador;
+        poner("TextConcFinal", QString());
+        poner("TextVolumen", QString());
+        teclear(control("TextConcFinal"), QStringLiteral("0.5x\r"));
+        QCOMPARE(contestador.textos(), QStringList{"Introduzca la fórmula molecular o la masa molecular."});
+        QCOMPARE(foco(), QStringLiteral("RTBFormula"));
+        QCOMPARE(texto("TextConcFinal"), QStringLiteral("0,5"));
+        teclear(control("TextPm"), QStringLiteral("Xq40\r"));
+        QCOMPARE(texto("TextPm"), QStringLiteral("40"));
+        QCOMPARE(contestador.textos().last(), QStringLiteral("Introduzca el volumen."));
+        QCOMPARE(foco(), QStringLiteral("TextVolumen"));
+        TeclearEnFoco(f, QStringLiteral("1.5\r"));
+        QCOMPARE(texto("TextVolumen"), QStringLiteral("1,5"));
+        QCOMPARE(contestador.textos().size(), 2);
+        // 0,5 mol/l of 40 g/mol in 1,5 ml.
+        QCOMPARE(resultados(), (QStringList{"30", "mg", "", ""}));
+    }
+
+    // The "0" rule of the density box with a real box closed by Esc.
+    void densidadCeroConMensajeReal()
+    {
+        ContestadorMensajes contestador(Qt::Key_Escape);
+        poner("TextDensidad", QStringLiteral("0"));
+        clic(control("TextDensidad"));
+        clic(control("TextVolumen"));
+        QCOMPARE(contestador.mensajes(),
+                 (QList<RegistroMensajes::Mensaje>{{TipoMensaje::Error, QStringLiteral("Error.")}}));
+        QCOMPARE(foco(), QStringLiteral("TextDensidad"));
+        TeclearEnFoco(f, QStringLiteral(".8"));
+        QCOMPARE(texto("TextDensidad"), QStringLiteral("0,8"));
+        clic(control("TextVolumen"));
+        QCOMPARE(foco(), QStringLiteral("TextVolumen"));
+        QCOMPARE(contestador.textos().size(), 1);
+    }
+
     void reglasDeFoco()
     {
         RegistroMensajes registro;

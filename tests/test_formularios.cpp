@@ -1,4 +1,6 @@
 #include "test_formularios.h"
+#include "mensajes_prueba.h"
+#include "ventanas_prueba.h"
 
 #include "platform/Mensajes.h"
 #include "platform/Programa.h"
@@ -84,8 +86,7 @@ class TestFormularios : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QApplication::setQuitOnLastWindowClosed(false);
-        SustituirFuentes();
+        PrepararPruebas();
     }
 
     void init()
@@ -94,6 +95,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(f));
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(EsperarColocada(f));
         w = f->windowHandle();
         f->registro.clear();
     }
@@ -122,8 +124,7 @@ private Q_SLOTS:
         QCOMPARE(ColorDiseno(0x000000C0), QColor(192, 0, 0));
         QCOMPARE(ColorDiseno(0x00FFFF80), QColor(128, 255, 255));
         QCOMPARE(ColorDiseno(0x80000005), QApplication::palette().color(QPalette::Base));
-        const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
-        QCOMPARE(f->frameGeometry().center(), pantalla.center());
+        QVERIFY(CentradaEnPantalla(f));
     }
 
     void controlesEnSuSitioAlRedimensionar()
@@ -326,6 +327,152 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), f->TextK);
         QCOMPARE(f->registro.filter(QStringLiteral("Focus")), (QStringList{"TextK_LostFocus", "TextK_GotFocus"}));
         QCOMPARE(f->TextK->text(), QStringLiteral("0"));
+    }
+
+    // The Backspace that a KeyUp handler sends after its message reaches the box that had
+    // the focus once the real box is answered, delivered by the event loop.
+    void teclaTrasElMensaje_data()
+    {
+        QTest::addColumn<int>("respuesta");
+        QTest::newRow("Intro") << int(Qt::Key_Return);
+        QTest::newRow("espacio") << int(Qt::Key_Space);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+
+    void teclaTrasElMensaje()
+    {
+        QFETCH(int, respuesta);
+        ContestadorMensajes contestador{Qt::Key(respuesta)};
+        teclear(f->TextTope, QStringLiteral("999"));
+        QTest::keyClick(w, '9');
+        QTRY_COMPARE(f->TextTope->text(), QStringLiteral("999"));
+        QCOMPARE(contestador.mensajes(),
+                 (QList<RegistroMensajes::Mensaje>{{TipoMensaje::Error, QStringLiteral("Valor máximo 999.")}}));
+        QCOMPARE(QApplication::activeWindow(), f);
+        QCOMPARE(QApplication::focusWidget(), f->TextTope);
+        QTest::qWait(50);
+        QCOMPARE(contestador.textos().size(), 1);
+    }
+
+    // Enter closes the box on its press; its release then lands in the box that has the
+    // focus again, before or after the sent Backspace, and is no key of it.
+    void soltarLaTeclaQueCerroElMensaje_data()
+    {
+        QTest::addColumn<bool>("antesDelRetroceso");
+        QTest::newRow("antes del retroceso") << true;
+        QTest::newRow("después del retroceso") << false;
+    }
+
+    void soltarLaTeclaQueCerroElMensaje()
+    {
+        QFETCH(bool, antesDelRetroceso);
+        ContestadorMensajes contestador(Qt::Key_Return, ContestadorMensajes::SoloPulsacion);
+        teclear(f->TextTope, QStringLiteral("999"));
+        f->registro.clear();
+        QTest::keyPress(w, '9');
+        QTest::keyRelease(w, '9');
+        QCOMPARE(contestador.textos().size(), 1);
+        if (!antesDelRetroceso)
+            EntregarTeclas();
+        QTest::keyRelease(w, Qt::Key_Return);
+        EntregarTeclas();
+        QCOMPARE(f->TextTope->text(), QStringLiteral("999"));
+        QVERIFY(!f->registro.contains(QStringLiteral("TextTope_KeyUp Return")));
+        QTest::qWait(50);
+        QCOMPARE(contestador.textos().size(), 1);
+        // The next Enter is a key of the box again.
+        QTest::keyClick(w, Qt::Key_Return);
+        QVERIFY(f->registro.contains(QStringLiteral("TextTope_KeyUp Return")));
+        QCOMPARE(contestador.textos().size(), 1);
+    }
+
+    // A message in the KeyPress handler, closed by Esc: the key stays, the focus too.
+    void mensajeDelFiltro()
+    {
+        ContestadorMensajes contestador(Qt::Key_Escape);
+        f->filtroK = Filtro::ConMensajes;
+        f->TextK->clear();
+        teclear(f->TextK, QStringLiteral("2.x5"));
+        QCOMPARE(contestador.textos(),
+                 (QStringList{"Utilice la coma para separar los decimales.", "Carácter no válido."}));
+        QCOMPARE(f->TextK->text(), QStringLiteral("2.x5"));
+        QCOMPARE(QApplication::focusWidget(), f->TextK);
+    }
+
+    // After two boxes in a row the window has the keyboard: the filter's keys arrive.
+    void dosMensajesSeguidos()
+    {
+        ContestadorMensajes contestador;
+        f->TextK->clear();
+        f->TextK->setFocus(Qt::OtherFocusReason);
+        MensajeError(QStringLiteral("La fórmula no puede empezar por un número."));
+        MensajeSimple(QStringLiteral("Introduzca la fórmula molecular."));
+        QCOMPARE(contestador.textos().size(), 2);
+        QCOMPARE(QApplication::activeWindow(), f);
+        QCOMPARE(QApplication::focusWidget(), f->TextK);
+        for (char c : {'1', '.', '5', 'x'})
+            QTest::keyClick(w, c);
+        QTRY_COMPARE(f->TextK->text(), QStringLiteral("1,5"));
+    }
+
+    // Sent keys go to the control that had the focus when they were sent.
+    void teclaEnviadaASuControl_data()
+    {
+        QTest::addColumn<QString>("entretanto");
+        QTest::addColumn<QString>("queda");
+        QTest::newRow("foco en otra caja") << "foco" << "1";
+        QTest::newRow("caja deshabilitada") << "deshabilitar" << "12";
+        QTest::newRow("caja oculta") << "ocultar" << "12";
+        QTest::newRow("caja destruida") << "destruir" << "";
+    }
+
+    void teclaEnviadaASuControl()
+    {
+        QFETCH(QString, entretanto);
+        auto *caja = new CajaTexto(f, QStringLiteral("Text1"), {495, 4000, 1000, 375});
+        caja->show();
+        caja->setText(QStringLiteral("12"));
+        caja->setFocus(Qt::OtherFocusReason);
+        f->TextC->setText(QStringLiteral("34"));
+        EnviarTecla(TeclaRetroceso);
+        if (entretanto == QLatin1String("foco"))
+            f->TextC->setFocus(Qt::OtherFocusReason);
+        else if (entretanto == QLatin1String("deshabilitar"))
+            caja->setEnabled(false);
+        else if (entretanto == QLatin1String("ocultar"))
+            caja->hide();
+        else
+            delete caja;
+        EntregarTeclas();
+        if (entretanto != QLatin1String("destruir"))
+            QTEST(caja->text(), "queda");
+        QCOMPARE(f->TextC->text(), QStringLiteral("34"));
+    }
+
+    // Closing a window raises no message: not the "0" rule of the box that has the focus,
+    // not a key sent to it, not the release of the key that closed it.
+    void cerrarSinMensajes_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("cero que no se deja") << "TextK" << "0";
+        QTest::newRow("tope con tecla enviada") << "TextTope" << "9999";
+    }
+
+    void cerrarSinMensajes()
+    {
+        QFETCH(QString, caja);
+        QFETCH(QString, texto);
+        ContestadorMensajes contestador;
+        auto *c = f->findChild<CajaTexto *>(caja);
+        c->setText(texto);
+        c->setFocus(Qt::OtherFocusReason);
+        EnviarTecla(TeclaRetroceso);
+        f->descargar();
+        QTest::keyRelease(c, Qt::Key_F4, Qt::AltModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(50);
+        QCOMPARE(contestador.textos(), QStringList());
     }
 
     void ganchoDeMensajes()

@@ -39,6 +39,7 @@ public:
     Marco *Frame1;
     CajaTexto *TextK;
     CajaTexto *TextC;
+    CajaTexto *TextTope;
     QTextEdit *RTBFormula;
     Combo *ComboUnidades;
     Boton *Informacion;
@@ -76,6 +77,7 @@ public:
 
         TextK = new CajaTexto(this, QStringLiteral("TextK"), {495, 2400, 1755, 375});
         TextC = new CajaTexto(this, QStringLiteral("TextC"), {2400, 2400, 1755, 375});
+        TextTope = new CajaTexto(this, QStringLiteral("TextTope"), {495, 3600, 1755, 375});
         RTBFormula = new QTextEdit(area());
         RTBFormula->setObjectName(QStringLiteral("RTBFormula"));
         RTBFormula->setGeometry(Sitio{495, 3000, 4170, 435}.enPixeles());
@@ -102,6 +104,8 @@ public:
         conectarTexto(TextC, [](QChar tecla) { FiltroNumerico(tecla, Filtro::ConMenos); });
         conectarTexto(RTBFormula, [](QChar tecla) { FiltroNumerico(tecla); });
         conectarTexto(ComboUnidades, [](QChar) {});
+        conectarTexto(TextTope, [](QChar tecla) { FiltroNumerico(tecla); });
+        connect(Eventos(TextTope), &EventosTexto::KeyUp, this, &FormPrueba::TextTope_KeyUp);
         connect(Eventos(TextK), &EventosTexto::LostFocus, this, &FormPrueba::TextK_LostFocus);
         connect(ComboUnidades, &Combo::Click, this, [this] { anotar(QStringLiteral("ComboUnidades_Click ") + ComboUnidades->text()); });
         connect(Informacion, &Boton::Click, this, &FormPrueba::Informacion_Click);
@@ -118,6 +122,15 @@ private Q_SLOTS:
         if (TextK->text() == QLatin1String("0")) {
             MensajeError(QStringLiteral("Error."));
             TextK->setFocus();
+        }
+    }
+
+    // A box with a ceiling: the message, then the sent Backspace shortens the text.
+    void TextTope_KeyUp()
+    {
+        if (TextTope->text().size() > 3) {
+            MensajeError(QStringLiteral("Valor máximo 999."));
+            EnviarTecla(TeclaRetroceso);
         }
     }
 

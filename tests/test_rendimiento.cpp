@@ -1,6 +1,7 @@
 // The reaction yield calculator: the yield by case, and its window driven by keys and clicks.
 
 #include "ventanas_prueba.h"
+#include "mensajes_prueba.h"
 
 #include "calculators/CalculoRendimiento.h"
 #include "calculators/FormRendimiento.h"
@@ -259,6 +260,29 @@ private Q_SLOTS:
             QCOMPARE(texto("LabelRendimiento"), QString());
         if (QTest::currentDataTag() == QLatin1String("reactivo mal"))
             QVERIFY(!texto("PmProducto").isEmpty());
+    }
+
+    // Two real messages in a row: the window keeps the keyboard and the focus, and the
+    // keys the filters send afterwards reach their boxes.
+    void dosMensajesSeguidos()
+    {
+        ContestadorMensajes contestador;
+        rellenar({"Xx", "2H", "1", "1", "1", "1"});
+        contestador.vaciar();
+        clic(calcular());
+        QCOMPARE(contestador.mensajes(),
+                 (QList<RegistroMensajes::Mensaje>{
+                     {TipoMensaje::Error, QStringLiteral("La fórmula no puede empezar por un número")},
+                     {TipoMensaje::Error, QStringLiteral("Introduzca la fórmula molecular.")}}));
+        QCOMPARE(QApplication::activeWindow(), f);
+        QCOMPARE(foco(), QStringLiteral("BoxFormulaEmpProd"));
+        control<QLineEdit>(QStringLiteral("TextMasaProd"))->clear();
+        teclear(QStringLiteral("TextMasaProd"), QStringLiteral("100.0"));
+        QCOMPARE(texto("TextMasaProd"), QStringLiteral("100,0"));
+        control<QLineEdit>(QStringLiteral("TextCoefReact"))->clear();
+        teclear(QStringLiteral("TextCoefReact"), QStringLiteral("1.5"));
+        QCOMPARE(texto("TextCoefReact"), QStringLiteral("15"));
+        QCOMPARE(contestador.textos().size(), 2);
     }
 
     void filtros_data()

@@ -1,4 +1,5 @@
 #include "ventanas_prueba.h"
+#include "mensajes_prueba.h"
 
 #include "platform/Controles.h"
 #include "platform/Mensajes.h"
@@ -84,6 +85,21 @@ private Q_SLOTS:
         QCOMPARE(mensajes.mensajes(), (QList<RegistroMensajes::Mensaje>{
                                           {TipoMensaje::Error, QStringLiteral("La temperatura mínima posible es 0 K.")}}));
         QCOMPARE(QApplication::focusWidget(), f->TextC);
+    }
+
+    // The same with the real box closed by Space; the Backspace that the filter sends for a
+    // letter typed next reaches the Celsius box.
+    void bajoElCeroAbsolutoConMensajeReal()
+    {
+        ContestadorMensajes contestador(Qt::Key_Space);
+        Teclear(f->TextC, QStringLiteral("-274"));
+        QCOMPARE(contestador.mensajes(), (QList<RegistroMensajes::Mensaje>{
+                                             {TipoMensaje::Error, QStringLiteral("La temperatura mínima posible es 0 K.")}}));
+        QCOMPARE(fila(), ceroAbsoluto());
+        QCOMPARE(QApplication::focusWidget(), f->TextC);
+        TeclearEnFoco(f, QStringLiteral("a"));
+        QCOMPARE(fila(), ceroAbsoluto());
+        QCOMPARE(contestador.textos().size(), 1);
     }
 
     // The press empties the other boxes, the release converts.

@@ -6,16 +6,20 @@
 #include "platform/Teclado.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
-// For initTestCase: windows may close without ending the test, and text is measured in
-// the substitute fonts.
+// For initTestCase: windows may close without ending the test, text is measured in the
+// substitute fonts, and on an X server the real pointer keeps away from the windows, which
+// open in the screen's middle, so that it sends no moves of its own.
 inline void PrepararPruebas()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     SustituirFuentes();
+    QCursor::setPos(0, 0);
 }
 
 // Shows the window and waits until it has the keyboard; nullptr when it never gets it.
@@ -26,7 +30,32 @@ Form *AbrirVentana()
     if (!QTest::qWaitForWindowExposed(f))
         return nullptr;
     f->activateWindow();
-    return QTest::qWaitForWindowActive(f) ? f : nullptr;
+    return QTest::qWaitForWindowActive(f) && EsperarColocada(f) ? f : nullptr;
+}
+
+// Waits until the window stays where it is: under a window manager, once the manager has
+// framed it (which moves its client area) and placed it. False when it never settles.
+inline bool EsperarColocada(const QWidget *ventana)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return true;
+    QRect antes;
+    int quieta = 0;
+    return QTest::qWaitFor([&] {
+        const QRect ahora = ventana->frameGeometry();
+        quieta = ahora == antes && ahora != ventana->geometry() ? quieta + 1 : 0;
+        antes = ahora;
+        return quieta == 3;
+    });
+}
+
+// The window's frame in the middle of the screen. A window manager adds its frame after the
+// window has been placed, so the frame may lie off by up to the frame's own margins.
+inline bool CentradaEnPantalla(const QWidget *ventana)
+{
+    const QPoint desvio = ventana->frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+    const QMargins marco = ventana->windowHandle()->frameMargins();
+    return qAbs(desvio.x()) <= marco.left() + marco.right() && qAbs(desvio.y()) <= marco.top() + marco.bottom();
 }
 
 template <class Form>
