@@ -9,19 +9,19 @@ namespace CajaFormula {
 RichTextBox *Crear(QWidget *contenedor, const QString &nombre, const Sitio &sitio)
 {
     auto *caja = new RichTextBox(contenedor, nombre, sitio);
-    caja->SetMultiLine(false);
+    caja->ponerMultilinea(false);
     caja->setTabChangesFocus(true);
     return caja;
 }
 
 void TamanoDeTecla(RichTextBox *caja, QChar tecla)
 {
-    caja->SetSelFontSize(tecla >= u'0' && tecla <= u'9' ? 8 : 14);
+    caja->ponerTamanoSeleccion(tecla >= u'0' && tecla <= u'9' ? 8 : 14);
 }
 
 double MasaMolecular(RichTextBox *caja, ParserFormula::VentanaFormula ventana)
 {
-    const QString formula = caja->Text();
+    const QString formula = caja->texto();
     const ParserFormula::AnalisisFormula analisis = ParserFormula::Analizar(formula);
     const ParserFormula::SalidaFormula s = ParserFormula::AvisoDe(ventana, analisis.estado);
     MostrarAviso(s.aviso);

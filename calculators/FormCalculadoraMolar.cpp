@@ -21,8 +21,8 @@
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
-const QString kTimes = QStringLiteral("Times New Roman");
+const QString FamiliaArial = QStringLiteral("Arial");
+const QString FamiliaTimes = QStringLiteral("Times New Roman");
 
 QString Numerado(const char *nombre, int fila)
 {
@@ -41,11 +41,11 @@ FormCalculadoraMolar::FormCalculadoraMolar()
     setWindowTitle(TituloVentana(QStringLiteral("Calculadora molar"), 28));
     setWindowIcon(QIcon(QStringLiteral(":/resources/icono_calculadora_molar.png")));
     ponerTamanoCliente(7755, 6990);
-    setFont(Fuente(kArial, 8.25));
+    setFont(Fuente(FamiliaArial, 8.25));
 
-    const QFont arial11 = Fuente(kArial, 11.25);
-    const QFont arial9 = Fuente(kArial, 9.75);
-    const QFont times12 = Fuente(kTimes, 12);
+    const QFont arial11 = Fuente(FamiliaArial, 11.25);
+    const QFont arial9 = Fuente(FamiliaArial, 9.75);
+    const QFont times12 = Fuente(FamiliaTimes, 12);
 
     Label1 = EtiquetaConAspecto(this, QStringLiteral("Label1"), {165, 360, 975, 285}, QStringLiteral("Fórmula :"),
                                 {arial11, Qt::AlignRight});
@@ -92,7 +92,7 @@ FormCalculadoraMolar::FormCalculadoraMolar()
         const int arriba = 480 + 360 * i;
         Elemento[i] = CajaTextoConAspecto(Frame1, Numerado("Elemento", i), {240, arriba, 375, 330}, {times12, Qt::AlignHCenter});
         Porcent[i] = CajaTextoConAspecto(Frame1, Numerado("Porcent", i), {900, arriba, 1095, 330}, {arial9, Qt::AlignHCenter});
-        Indice[i] = CajaTextoConAspecto(Frame1, Numerado("Indice", i), {2220, arriba, 795, 330}, {Fuente(kArial, 11.25, true), Qt::AlignHCenter});
+        Indice[i] = CajaTextoConAspecto(Frame1, Numerado("Indice", i), {2220, arriba, 795, 330}, {Fuente(FamiliaArial, 11.25, true), Qt::AlignHCenter});
         Indice[i]->setEnabled(false);
     }
     CalcInd = new Boton(Frame1, QStringLiteral("CalcInd"), {780, 4200, 1755, 375}, QStringLiteral("Calcular"));
@@ -109,8 +109,8 @@ FormCalculadoraMolar::FormCalculadoraMolar()
 
     RichTextBox1 = PanelInformacion::Crear(this, QStringLiteral("RichTextBox1"), {300, 1980, 7155, 4815},
                                            QStringLiteral(":/Textos/TextoCalculadoraMolar.rtf"));
-    RichTextBox1->SetLocked(true);
-    RichTextBox1->SetScrollBars(true);
+    RichTextBox1->ponerBloqueado(true);
+    RichTextBox1->ponerBarras(true);
 
     connect(cbCalcular, &Boton::Click, this, &FormCalculadoraMolar::cbCalcular_Click);
     connect(cbBorrar, &Boton::Click, this, &FormCalculadoraMolar::cbBorrar_Click);
@@ -136,7 +136,7 @@ void FormCalculadoraMolar::Form_Load()
 
 double FormCalculadoraMolar::MasaMolecular(QString &Formula)
 {
-    Formula = BoxFormulaEmp->Text();
+    Formula = BoxFormulaEmp->texto();
     const ParserFormula::AnalisisFormula analisis = ParserFormula::Analizar(Formula);
     const ParserFormula::SalidaFormula salida =
         ParserFormula::AvisoDe(ParserFormula::VentanaFormula::CalculadoraMolar, analisis.estado);
@@ -156,7 +156,7 @@ void FormCalculadoraMolar::CalcularMasa()
         return;
     }
     QString Formula;
-    if (!BoxFormulaEmp->Text().isEmpty()) {
+    if (!BoxFormulaEmp->texto().isEmpty()) {
         LbMasaMolecular->setText(TextoNumerico::Escribir(Calculos::Redondeo(MasaMolecular(Formula), 3)));
     } else {
         LbMasaMolecular->setText(QString());
@@ -167,7 +167,7 @@ void FormCalculadoraMolar::CalcularMasa()
             caja->setText(conversion.texto);
         MostrarAviso(conversion.aviso);
     };
-    const bool conFormula = !BoxFormulaEmp->Text().isEmpty();
+    const bool conFormula = !BoxFormulaEmp->texto().isEmpty();
     if (conFormula && !BoxMoles->text().isEmpty())
         escribir(BoxGramos, CalculoMolar::GramosDeMoles(LbMasaMolecular->text(), BoxMoles->text()));
     if (conFormula && !BoxGramos->text().isEmpty())
@@ -184,7 +184,7 @@ void FormCalculadoraMolar::CalcularMasa()
 
 double FormCalculadoraMolar::Porcentual(QString &Formula)
 {
-    Formula = BoxFormulaEmp->Text();
+    Formula = BoxFormulaEmp->texto();
     const CalculoMolar::Composicion composicion =
         CalculoMolar::ComposicionPorcentual(Formula, LbMasaMolecular->text());
     if (composicion.vaciarMasa)
@@ -234,7 +234,7 @@ void FormCalculadoraMolar::cbBorrar_Click()
 {
     PanelInformacion::Ocultar(RichTextBox1);
     cbCalcular->setEnabled(true);
-    BoxFormulaEmp->SetText(QString());
+    BoxFormulaEmp->ponerTexto(QString());
     vaciarResultados();
     for (int i = 0; i < FilasCalculadoraMolar; ++i) {
         Elemento[i]->clear();
@@ -255,16 +255,16 @@ void FormCalculadoraMolar::BoxFormulaEmp_KeyPress(QChar KeyAscii)
     if (KeyAscii == TeclaRetroceso) {
         BorrarResultados();
     } else if (KeyAscii >= u'0' && KeyAscii <= u'9') {
-        BoxFormulaEmp->SetSelFontSize(8);
+        BoxFormulaEmp->ponerTamanoSeleccion(8);
         BorrarResultados();
     } else if (EsLetra(KeyAscii)) {
-        BoxFormulaEmp->SetSelFontSize(14);
+        BoxFormulaEmp->ponerTamanoSeleccion(14);
         BorrarResultados();
     } else if (KeyAscii == u' ') {
         CalcularMasa();
     } else if (KeyAscii == TeclaIntro) {
         EnviarTecla(TeclaRetroceso);
-        BoxFormulaEmp->SetText(QString());
+        BoxFormulaEmp->ponerTexto(QString());
     }
 }
 

@@ -128,8 +128,8 @@ FormDisoluciones::FormDisoluciones()
 
     RichTextBox1 = PanelInformacion::Crear(this, QStringLiteral("RichTextBox1"), {120, 960, 7875, 4755},
                                            QStringLiteral(":/Textos/TextoDisoluciones.rtf"));
-    RichTextBox1->SetScrollBars(true);
-    RichTextBox1->SetLocked(true);
+    RichTextBox1->ponerBarras(true);
+    RichTextBox1->ponerBloqueado(true);
 
     connect(cbCalcular, &Boton::Click, this, &FormDisoluciones::cbCalcular_Click);
     connect(Eventos(ComboConcInicial), &EventosTexto::KeyPress, this, &FormDisoluciones::ComboConcInicial_KeyPress);
@@ -169,7 +169,7 @@ void FormDisoluciones::Form_Load()
 
 double FormDisoluciones::MasaMolecular(QString &Formula)
 {
-    Formula = RTBFormula->Text();
+    Formula = RTBFormula->texto();
     return CajaFormula::MasaMolecular(RTBFormula, ParserFormula::VentanaFormula::Disoluciones);
 }
 
@@ -177,7 +177,7 @@ CalculoDisoluciones::Entradas FormDisoluciones::LeerEntradas() const
 {
     using CalculoDisoluciones::Modo;
     CalculoDisoluciones::Entradas e;
-    e.formula = RTBFormula->Text();
+    e.formula = RTBFormula->texto();
     e.masaMolecular = TextPm->text();
     e.modo = OptionSolido->isChecked() ? Modo::Solido : OptionLiquido->isChecked() ? Modo::Liquido : Modo::Disolucion;
     e.densidad = TextDensidad->text();
@@ -193,9 +193,9 @@ CalculoDisoluciones::Entradas FormDisoluciones::LeerEntradas() const
 
 void FormDisoluciones::CalcularDisol()
 {
-    if (MostrarFallo(this, CalculoDisoluciones::ComprobarSoluto(RTBFormula->Text(), TextPm->text())))
+    if (MostrarFallo(this, CalculoDisoluciones::ComprobarSoluto(RTBFormula->texto(), TextPm->text())))
         return;
-    if (!RTBFormula->Text().isEmpty()) {
+    if (!RTBFormula->texto().isEmpty()) {
         QString formula;
         TextPm->setText(CalculoDisoluciones::TextoMasaMolecular(MasaMolecular(formula)));
     }
@@ -215,13 +215,13 @@ void FormDisoluciones::CalcularDisol()
     UnidadResul2->setText(r.fila2.unidad);
 }
 
-void FormDisoluciones::LimpiarResultados()
+void FormDisoluciones::limpiarResultados()
 {
     for (Etiqueta *e : {LabelResultado, LabelResultado2, UnidadResul, UnidadResul2})
         e->setText(QString());
 }
 
-void FormDisoluciones::FiltrarNumero(QChar KeyAscii)
+void FormDisoluciones::filtrarNumero(QChar KeyAscii)
 {
     FiltroNumerico(KeyAscii, Filtro::Base);
     if (KeyAscii == TeclaIntro)
@@ -232,28 +232,28 @@ void FormDisoluciones::cbCalcular_Click() { CalcularDisol(); }
 void FormDisoluciones::ComboConcInicial_KeyPress(QChar) { CalcularDisol(); }
 void FormDisoluciones::ComboConcFinal_KeyPress(QChar) { CalcularDisol(); }
 void FormDisoluciones::ComboVolumen_KeyPress(QChar) { CalcularDisol(); }
-void FormDisoluciones::ComboConcFinal_GotFocus() { LimpiarResultados(); }
-void FormDisoluciones::ComboVolumen_GotFocus() { LimpiarResultados(); }
+void FormDisoluciones::ComboConcFinal_GotFocus() { limpiarResultados(); }
+void FormDisoluciones::ComboVolumen_GotFocus() { limpiarResultados(); }
 
 void FormDisoluciones::ComboConcInicial_GotFocus()
 {
-    LimpiarResultados();
+    limpiarResultados();
     OptionDisol->setChecked(true);
 }
 
 void FormDisoluciones::TextConcInicial_GotFocus() { OptionDisol->setChecked(true); }
 void FormDisoluciones::TextDensidad_GotFocus() { OptionLiquido->setChecked(true); }
-void FormDisoluciones::OptionSolido_Click() { LimpiarResultados(); }
-void FormDisoluciones::OptionLiquido_Click() { LimpiarResultados(); }
-void FormDisoluciones::OptionDisol_Click() { LimpiarResultados(); }
+void FormDisoluciones::OptionSolido_Click() { limpiarResultados(); }
+void FormDisoluciones::OptionLiquido_Click() { limpiarResultados(); }
+void FormDisoluciones::OptionDisol_Click() { limpiarResultados(); }
 
 void FormDisoluciones::RTBFormula_KeyPress(QChar KeyAscii)
 {
-    LimpiarResultados();
+    limpiarResultados();
     TextPm->setText(QString());
     if (KeyAscii == TeclaIntro) {
         EnviarTecla(TeclaRetroceso);
-        RTBFormula->SetText(QString());
+        RTBFormula->ponerTexto(QString());
     } else {
         CajaFormula::TamanoDeTecla(RTBFormula, KeyAscii);
     }
@@ -261,33 +261,33 @@ void FormDisoluciones::RTBFormula_KeyPress(QChar KeyAscii)
 
 void FormDisoluciones::TextPm_KeyPress(QChar KeyAscii)
 {
-    LimpiarResultados();
-    RTBFormula->SetText(QString());
-    FiltrarNumero(KeyAscii);
+    limpiarResultados();
+    RTBFormula->ponerTexto(QString());
+    filtrarNumero(KeyAscii);
 }
 
 void FormDisoluciones::TextDensidad_KeyPress(QChar KeyAscii)
 {
-    LimpiarResultados();
-    FiltrarNumero(KeyAscii);
+    limpiarResultados();
+    filtrarNumero(KeyAscii);
 }
 
 void FormDisoluciones::TextConcInicial_KeyPress(QChar KeyAscii)
 {
-    LimpiarResultados();
-    FiltrarNumero(KeyAscii);
+    limpiarResultados();
+    filtrarNumero(KeyAscii);
 }
 
 void FormDisoluciones::TextConcFinal_KeyPress(QChar KeyAscii)
 {
-    LimpiarResultados();
-    FiltrarNumero(KeyAscii);
+    limpiarResultados();
+    filtrarNumero(KeyAscii);
 }
 
 void FormDisoluciones::TextVolumen_KeyPress(QChar KeyAscii)
 {
-    LimpiarResultados();
-    FiltrarNumero(KeyAscii);
+    limpiarResultados();
+    filtrarNumero(KeyAscii);
 }
 
 void FormDisoluciones::TextConcInicial_LostFocus()

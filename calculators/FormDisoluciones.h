@@ -52,9 +52,9 @@ private Q_SLOTS:
 
 private:
     void Form_Load() override;
-    void LimpiarResultados();
+    void limpiarResultados();
     // The numeric filter of the number boxes: Enter calculates.
-    void FiltrarNumero(QChar KeyAscii);
+    void filtrarNumero(QChar KeyAscii);
     CalculoDisoluciones::Entradas LeerEntradas() const;
 
     Boton *Informacion;

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QColor kAzulOscuro = ColorDiseno(0x00800000);
+const QColor AzulOscuro = ColorDiseno(0x00800000);
 
 QFont Arial(double puntos, bool negrita = false)
 {
@@ -26,7 +26,7 @@ QFont Arial(double puntos, bool negrita = false)
 // The labels: dark blue over the background.
 Aspecto Rotulo(const QFont &fuente, Qt::Alignment alineacion)
 {
-    return {fuente, alineacion, kAzulOscuro};
+    return {fuente, alineacion, AzulOscuro};
 }
 
 CajaTexto *Cantidad(QWidget *ventana, const QString &nombre, const Sitio &sitio, const QString &texto = {})
@@ -102,8 +102,8 @@ FormRendimiento::FormRendimiento()
     RichTextBox1 = PanelInformacion::Crear(this, QStringLiteral("RichTextBox1"), {180, 960, 7635, 3435},
                                            QStringLiteral(":/Textos/TextoRendimiento.rtf"));
     PonerFondo(RichTextBox1, QColor(0, 128, 128));
-    RichTextBox1->SetScrollBars(true);
-    RichTextBox1->SetLocked(true);
+    RichTextBox1->ponerBarras(true);
+    RichTextBox1->ponerBloqueado(true);
 
     connect(cbCalcular, &Boton::Click, this, &FormRendimiento::cbCalcular_Click);
     connect(Borrar, &Boton::Click, this, &FormRendimiento::Borrar_Click);
@@ -125,17 +125,17 @@ FormRendimiento::FormRendimiento()
 
 double FormRendimiento::MasaMolecularReact(QString &Formula)
 {
-    Formula = BoxFormulaEmpReact->Text();
+    Formula = BoxFormulaEmpReact->texto();
     return CajaFormula::MasaMolecular(BoxFormulaEmpReact, ParserFormula::VentanaFormula::Rendimiento);
 }
 
 double FormRendimiento::MasaMolecularProd(QString &Formula)
 {
-    Formula = BoxFormulaEmpProd->Text();
+    Formula = BoxFormulaEmpProd->texto();
     return CajaFormula::MasaMolecular(BoxFormulaEmpProd, ParserFormula::VentanaFormula::Rendimiento);
 }
 
-bool FormRendimiento::Fallar(const CalculoRendimiento::FalloRendimiento &fallo)
+bool FormRendimiento::fallar(const CalculoRendimiento::FalloRendimiento &fallo)
 {
     if (!MostrarFallo(this, fallo))
         return false;
@@ -150,22 +150,22 @@ void FormRendimiento::Calcular()
     using CalculoRendimiento::ComprobarMasaMolecular;
 
     PanelInformacion::Ocultar(RichTextBox1);
-    const CalculoRendimiento::Entradas entradas{BoxFormulaEmpReact->Text(), BoxFormulaEmpProd->Text(),
+    const CalculoRendimiento::Entradas entradas{BoxFormulaEmpReact->texto(), BoxFormulaEmpProd->texto(),
                                                 TextCoefReact->text(),      TextCoefProd->text(),
                                                 TextMasaReact->text(),      TextMasaProd->text()};
-    if (Fallar(CalculoRendimiento::ComprobarEntradas(entradas)))
+    if (fallar(CalculoRendimiento::ComprobarEntradas(entradas)))
         return;
 
     QString formula;
     PmProducto->setText(TextoMasaMolecular(MasaMolecularProd(formula)));
-    if (Fallar(ComprobarMasaMolecular(PmProducto->text(), BoxFormulaEmpProd->objectName())))
+    if (fallar(ComprobarMasaMolecular(PmProducto->text(), BoxFormulaEmpProd->objectName())))
         return;
     PmReactivo->setText(TextoMasaMolecular(MasaMolecularReact(formula)));
-    if (Fallar(ComprobarMasaMolecular(PmReactivo->text(), BoxFormulaEmpReact->objectName())))
+    if (fallar(ComprobarMasaMolecular(PmReactivo->text(), BoxFormulaEmpReact->objectName())))
         return;
 
     const CalculoRendimiento::Resultado r = CalculoRendimiento::Calcular(entradas, PmReactivo->text(), PmProducto->text());
-    if (Fallar(r.fallo))
+    if (fallar(r.fallo))
         return;
     cbCalcular->setEnabled(false);
     MasaTeoricaProducto->setText(r.masaTeorica);
@@ -178,8 +178,8 @@ void FormRendimiento::cbCalcular_Click() { Calcular(); }
 void FormRendimiento::Borrar_Click()
 {
     PanelInformacion::Ocultar(RichTextBox1);
-    BoxFormulaEmpReact->SetText(QString());
-    BoxFormulaEmpProd->SetText(QString());
+    BoxFormulaEmpReact->ponerTexto(QString());
+    BoxFormulaEmpProd->ponerTexto(QString());
     for (QLineEdit *caja : {TextCoefReact, TextCoefProd, TextMasaReact, TextMasaProd})
         caja->setText(QString());
     LabelRendimiento->setText(QString());

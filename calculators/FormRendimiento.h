@@ -44,7 +44,7 @@ private Q_SLOTS:
 
 private:
     // A failed check: the message, the focus, the yield emptied when told; false when none failed.
-    bool Fallar(const CalculoRendimiento::FalloRendimiento &fallo);
+    bool fallar(const CalculoRendimiento::FalloRendimiento &fallo);
 
     Etiqueta *Label1;
     Etiqueta *Label2;

@@ -9,11 +9,11 @@ namespace FormulaEmpirica {
 
 namespace {
 
-const double kTolerancia = 0.3;
+const double Tolerancia = 0.3;
 // A search ends at 2 or 3 for any finite value; the limit only guards the loop.
-const int kMultiplicadorMaximo = 10;
+const int MultiplicadorMaximo = 10;
 
-const Aviso kCaracterNoValido{TipoAviso::MensajeSimple, QStringLiteral("Carácter no válido.")};
+const Aviso CaracterNoValido{TipoAviso::MensajeSimple, QStringLiteral("Carácter no válido.")};
 
 using Valores = std::array<double, FilasCalculadoraMolar>;
 
@@ -39,13 +39,13 @@ double Distancia(double valor)
 void BuscarMultiplicadores(Valores &v)
 {
     for (int k = 0; k < FilasCalculadoraMolar; ++k) {
-        if (!(Distancia(v[k]) > kTolerancia))
+        if (!(Distancia(v[k]) > Tolerancia))
             continue;
         Valores w{};
         for (int m = 2;; ++m) {
             for (int i = 0; i < FilasCalculadoraMolar; ++i)
                 w[i] = m * v[i];
-            if (Distancia(w[k]) < kTolerancia || m == kMultiplicadorMaximo)
+            if (Distancia(w[k]) < Tolerancia || m == MultiplicadorMaximo)
                 break;
         }
         v = w;
@@ -81,7 +81,7 @@ CalculoEmpirico Calcular(const std::array<FilaEmpirica, FilasCalculadoraMolar> &
                      0, ColumnaEmpirica::Porcent, false);
     for (int i = 0; i < FilasCalculadoraMolar; ++i) {
         if (!filas[i].porcentaje.isEmpty() && !TextoNumerico::EsNumerico(filas[i].porcentaje))
-            return fallo(kCaracterNoValido, i, ColumnaEmpirica::Porcent, true);
+            return fallo(CaracterNoValido, i, ColumnaEmpirica::Porcent, true);
     }
 
     // A row takes part with both its symbol and its percentage; row 0 does by now.

@@ -9,7 +9,7 @@ namespace ParserFormula {
 
 namespace {
 
-const QChar kBlanco = QLatin1Char(' ');
+const QChar Blanco = QLatin1Char(' ');
 
 QString Caracter(const QString &texto, qsizetype i)
 {
@@ -38,9 +38,9 @@ AnalisisFormula Analizar(const QString &formula)
     // consumed from the right by moving fin.
     qsizetype inicio = 0;
     qsizetype fin = formula.size();
-    while (inicio < fin && formula.at(inicio) == kBlanco)
+    while (inicio < fin && formula.at(inicio) == Blanco)
         ++inicio;
-    while (fin > inicio && formula.at(fin - 1) == kBlanco)
+    while (fin > inicio && formula.at(fin - 1) == Blanco)
         --fin;
     if (inicio == fin)
         return analisis;

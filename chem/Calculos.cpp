@@ -14,14 +14,14 @@ struct Masa
     double masa;
 };
 
-const Masa kUnaLetra[] = {
+const Masa UnaLetra[] = {
     {"H", 1.0079}, {"B", 10.811}, {"C", 12.011}, {"N", 14.006}, {"O", 15.999},
     {"F", 18.998}, {"P", 30.973}, {"S", 32.064}, {"K", 39.102}, {"V", 50.942},
     {"Y", 88.905}, {"I", 126.9}, {"W", 183.85}, {"U", 238.03},
 };
 
 // By column of the periodic table, then the two f-block rows and period 7.
-const Masa kDosLetras[] = {
+const Masa DosLetras[] = {
     {"Li", 6.939}, {"Na", 22.989}, {"Rb", 85.47}, {"Cs", 132.9}, {"Fr", 223},
     {"Be", 9.0122}, {"Mg", 24.312}, {"Ca", 40.08}, {"Sr", 87.62}, {"Ba", 137.34}, {"Ra", 226},
     {"Al", 26.981}, {"Ga", 69.72}, {"In", 114.82}, {"Tl", 204.37},
@@ -78,12 +78,12 @@ double ValorDigito(const QString &caracter)
 
 double MasaAtomicaUnaLetra(const QString &simbolo)
 {
-    return Buscar(kUnaLetra, simbolo);
+    return Buscar(UnaLetra, simbolo);
 }
 
 double MasaAtomicaDosLetras(const QString &simbolo)
 {
-    return Buscar(kDosLetras, simbolo);
+    return Buscar(DosLetras, simbolo);
 }
 
 double Redondeo(const double &x, const int16_t &n)

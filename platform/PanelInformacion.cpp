@@ -17,7 +17,7 @@ void Preparar(QWidget *panel)
 RichTextBox *Crear(QWidget *ventana, const QString &nombre, const Sitio &sitio, const QString &texto)
 {
     auto *panel = new RichTextBox(ventana, nombre, sitio);
-    panel->LoadFile(texto);
+    panel->cargarArchivo(texto);
     Preparar(panel);
     return panel;
 }

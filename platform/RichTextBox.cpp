@@ -11,7 +11,7 @@
 RichTextBox::RichTextBox(QWidget *parent)
     : QTextEdit(parent)
 {
-    SetScrollBars(false);
+    ponerBarras(false);
 }
 
 RichTextBox::RichTextBox(QWidget *contenedor, const QString &nombre, const Sitio &sitio)
@@ -20,35 +20,35 @@ RichTextBox::RichTextBox(QWidget *contenedor, const QString &nombre, const Sitio
     Colocar(this, nombre, sitio);
 }
 
-bool RichTextBox::LoadFile(const QString &ruta)
+bool RichTextBox::cargarArchivo(const QString &ruta)
 {
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly)) {
         clear();
         return false;
     }
-    SetTextRTF(archivo.readAll());
+    ponerRtf(archivo.readAll());
     return true;
 }
 
-void RichTextBox::SetTextRTF(const QByteArray &rtf)
+void RichTextBox::ponerRtf(const QByteArray &rtf)
 {
     LeerRtf(rtf, *document());
     moveCursor(QTextCursor::Start);
     ensureCursorVisible();
 }
 
-QString RichTextBox::Text() const
+QString RichTextBox::texto() const
 {
     return toPlainText();
 }
 
-void RichTextBox::SetText(const QString &texto)
+void RichTextBox::ponerTexto(const QString &texto)
 {
     setPlainText(texto);
 }
 
-void RichTextBox::SetSelFontSize(qreal puntos)
+void RichTextBox::ponerTamanoSeleccion(qreal puntos)
 {
     if (!(puntos > 0))
         return;
@@ -57,26 +57,26 @@ void RichTextBox::SetSelFontSize(qreal puntos)
     mergeCurrentCharFormat(tamano);
 }
 
-void RichTextBox::SetScrollBars(bool visibles)
+void RichTextBox::ponerBarras(bool visibles)
 {
     const Qt::ScrollBarPolicy politica = visibles ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     setVerticalScrollBarPolicy(politica);
     setHorizontalScrollBarPolicy(politica);
 }
 
-void RichTextBox::SetBorderStyle(bool conBorde)
+void RichTextBox::ponerBorde(bool conBorde)
 {
     setFrameShape(conBorde ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
-void RichTextBox::SetLocked(bool bloqueado)
+void RichTextBox::ponerBloqueado(bool bloqueado)
 {
     setReadOnly(bloqueado);
     if (bloqueado)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-void RichTextBox::SetMultiLine(bool varias)
+void RichTextBox::ponerMultilinea(bool varias)
 {
     variasLineas = varias;
     setTabChangesFocus(!varias);

@@ -18,21 +18,21 @@ public:
 
     // Shows the RTF document stored at `ruta` (a file or a resource such as
     // ":/Textos/TextoH.rtf"); an unreadable one leaves the box empty and gives false.
-    bool LoadFile(const QString &ruta);
-    void SetTextRTF(const QByteArray &rtf);
+    bool cargarArchivo(const QString &ruta);
+    void ponerRtf(const QByteArray &rtf);
 
-    QString Text() const;
-    void SetText(const QString &texto);
+    QString texto() const;
+    void ponerTexto(const QString &texto);
 
     // Font size of the selection; with no selection, that of the next character typed.
-    void SetSelFontSize(qreal puntos);
+    void ponerTamanoSeleccion(qreal puntos);
 
-    void SetScrollBars(bool visibles);
-    void SetBorderStyle(bool conBorde);
-    void SetLocked(bool bloqueado);
+    void ponerBarras(bool visibles);
+    void ponerBorde(bool conBorde);
+    void ponerBloqueado(bool bloqueado);
     // Single line: Enter breaks no line, pasted line breaks are dropped, Tab moves the focus.
-    void SetMultiLine(bool variasLineas);
-    bool MultiLine() const { return variasLineas; }
+    void ponerMultilinea(bool variasLineas);
+    bool multilinea() const { return variasLineas; }
 
 protected:
     void keyPressEvent(QKeyEvent *evento) override;

@@ -215,7 +215,7 @@ void Ventana::mostrarModal()
     QPointer<Ventana> yo(this);
     QEventLoop bucle;
     connect(this, &QObject::destroyed, &bucle, &QEventLoop::quit);
-    connect(this, &Ventana::ocultada, &bucle, &QEventLoop::quit);
+    connect(this, &Ventana::Ocultada, &bucle, &QEventLoop::quit);
     mostrarAlFrente();
     if (isVisible())
         bucle.exec(QEventLoop::DialogExec);
@@ -242,7 +242,7 @@ void Ventana::hideEvent(QHideEvent *evento)
 {
     QMainWindow::hideEvent(evento);
     if (!evento->spontaneous())
-        Q_EMIT ocultada();
+        Q_EMIT Ocultada();
 }
 
 QWidget *AreaDe(QWidget *contenedor)

@@ -76,7 +76,7 @@ Q_SIGNALS:
     void MouseUp(const Raton &raton);
 
     // Hidden or closed by code or by its close box; ends a modal showing.
-    void ocultada();
+    void Ocultada();
 
 protected:
     explicit Ventana(const QString &nombre);

@@ -10,17 +10,17 @@ FormPuzle::FormPuzle()
 
 void FormPuzle::Form_Load()
 {
-    EmpezarJuego();
+    empezarJuego();
     Generar_Aleatorio(DisenoPuzle109().elementos);
 }
 
 void FormPuzle::Generar_Aleatorio(const int32_t &Numero)
 {
-    Repartir(Numero);
-    MostrarPregunta();
+    repartir(Numero);
+    mostrarPregunta();
 }
 
-void FormPuzle::MostrarPregunta()
+void FormPuzle::mostrarPregunta()
 {
     Label1->setText(Calculos::SimboloElemento(v.Orden[v.Posicion]));
 }

@@ -10,17 +10,17 @@ FormPuzle2::FormPuzle2()
 
 void FormPuzle2::Form_Load()
 {
-    EmpezarJuego();
+    empezarJuego();
     Generar_Aleatorio(DisenoPuzle75().elementos);
-    MostrarPregunta();
+    mostrarPregunta();
 }
 
 void FormPuzle2::Generar_Aleatorio(const int32_t &Numero)
 {
-    Repartir(Numero);
+    repartir(Numero);
 }
 
-void FormPuzle2::MostrarPregunta()
+void FormPuzle2::mostrarPregunta()
 {
     v.NumeroAtomicoActual = Calculos::NumeroAtomicoPuzle75(v.Orden[v.Posicion]);
     Label1->setText(Calculos::SimboloPuzle75(v.NumeroAtomicoActual));

@@ -20,7 +20,7 @@ public:
 private:
     void Form_Load() override;
     EstadoPuzle &juego() override { return v; }
-    void MostrarPregunta() override;
+    void mostrarPregunta() override;
 
     Variables &v = Estado();
 };

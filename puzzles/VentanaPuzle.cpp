@@ -111,7 +111,7 @@ void VentanaPuzle::construir(const DisenoPuzle &d)
     connect(LabelFallos, &Etiqueta::Change, this, &VentanaPuzle::LabelFallos_Change);
 }
 
-void VentanaPuzle::EmpezarJuego()
+void VentanaPuzle::empezarJuego()
 {
     EstadoPuzle &j = juego();
     j.CambiosLabel1 = 0;
@@ -122,7 +122,7 @@ void VentanaPuzle::EmpezarJuego()
     Label1->setText(QString());
 }
 
-void VentanaPuzle::Repartir(int32_t numero)
+void VentanaPuzle::repartir(int32_t numero)
 {
     EstadoPuzle &j = juego();
     j.Orden = RepartirOrden(numero, [] { return GeneradorPuzles().siguiente(); });
@@ -168,7 +168,7 @@ void VentanaPuzle::Cubierta_Click(Etiqueta *cubierta, const Etiqueta *simbolo)
             FormFinTabla::MostrarModal();
             return;
         }
-        MostrarPregunta();
+        mostrarPregunta();
         return;
     }
     MensajeError(QStringLiteral("Posición incorrecta."));

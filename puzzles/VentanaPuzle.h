@@ -18,12 +18,12 @@ protected:
 
     // The window's variables and its prompt of the current slot.
     virtual EstadoPuzle &juego() = 0;
-    virtual void MostrarPregunta() = 0;
+    virtual void mostrarPregunta() = 0;
 
     // The first steps of a new game, up to the deal: counters, seed, cleared prompt.
-    void EmpezarJuego();
+    void empezarJuego();
     // Deals N elements into Orden and sets Posicion to 1.
-    void Repartir(int32_t numero);
+    void repartir(int32_t numero);
 
     Etiqueta *Label1 = nullptr;
 

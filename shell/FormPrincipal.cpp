@@ -123,7 +123,7 @@ FormPrincipal::FormPrincipal()
 
     RichTextBox1 = new RichTextBox(this, QStringLiteral("RichTextBox1"), {2040, 30, 5355, 1665});
     PonerFondo(RichTextBox1, ColorDiseno(0x00C0FFFF));
-    RichTextBox1->LoadFile(QStringLiteral(":/Textos/TextoPrincipal.rtf"));
+    RichTextBox1->cargarArchivo(QStringLiteral(":/Textos/TextoPrincipal.rtf"));
 
     crearFicha();
     crearCeldas();

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kH2O = QStringLiteral("18,015");
+const QString MasaAgua = QStringLiteral("18,015");
 
 qreal TamanoEn(QTextEdit *caja, int posicion)
 {
@@ -67,7 +67,7 @@ private Q_SLOTS:
             QVERIFY(!boton->icon().isNull());
         }
         QVERIFY(panel()->isHidden());
-        QVERIFY(c.control<RichTextBox>("RichTextBox1")->Text().contains(u"fórmula empírica"_qs));
+        QVERIFY(c.control<RichTextBox>("RichTextBox1")->texto().contains(u"fórmula empírica"_qs));
         QCOMPARE(c.foco(), c.formula());
         QCOMPARE(c.formula()->lineWrapMode(), QTextEdit::NoWrap);
         for (int i = 1; i <= 10; ++i) {
@@ -100,12 +100,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("filas");
         QTest::addColumn<QStringList>("mensajes");
         const QString agua = QStringLiteral("O=88,8093 H=11,1896");
-        QTest::newRow("H2O, botón") << "H2O" << "" << "" << false << kH2O << "" << "" << agua << QStringList();
-        QTest::newRow("H2O, espacio") << "H2O" << "" << "" << true << kH2O << "" << "" << agua << QStringList();
-        QTest::newRow("2 moles") << "H2O" << "2" << "" << false << kH2O << "2" << "36,03" << agua << QStringList();
+        QTest::newRow("H2O, botón") << "H2O" << "" << "" << false << MasaAgua << "" << "" << agua << QStringList();
+        QTest::newRow("H2O, espacio") << "H2O" << "" << "" << true << MasaAgua << "" << "" << agua << QStringList();
+        QTest::newRow("2 moles") << "H2O" << "2" << "" << false << MasaAgua << "2" << "36,03" << agua << QStringList();
         QTest::newRow("diezmilésima de mol")
-            << "H2O" << "0,0001" << "" << false << kH2O << "0" << "0,002" << agua << QStringList();
-        QTest::newRow("gramos") << "H2O" << "" << "36,03" << true << kH2O << "2" << "36,03" << agua << QStringList();
+            << "H2O" << "0,0001" << "" << false << MasaAgua << "0" << "0,002" << agua << QStringList();
+        QTest::newRow("gramos") << "H2O" << "" << "36,03" << true << MasaAgua << "2" << "36,03" << agua << QStringList();
         QTest::newRow("H2 bajo 100") << "H2" << "" << "" << false << "2,016" << "" << "" << "H=99,9901"
                                      << QStringList();
         QTest::newRow("CH3COOH") << "CH3COOH" << "" << "" << false << "60,052" << "" << ""
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QTest::newRow("cuenta fuera de los doubles")
             << "C1" + QString(400, '0') << "" << "" << false << "0" << "" << "" << "" << QStringList{"Fórmula incorrecta."};
         QTest::newRow("producto fuera de los doubles")
-            << "H2O" << "1" + QString(307, '0') << "" << false << kH2O << "1" + QString(307, '0') << "" << agua
+            << "H2O" << "1" + QString(307, '0') << "" << false << MasaAgua << "1" + QString(307, '0') << "" << agua
             << QStringList{"Valores no válidos."};
     }
 
@@ -212,7 +212,7 @@ private Q_SLOTS:
         QCOMPARE(registro.textos(), QStringList{"Valores no válidos."});
         QVERIFY(calcularHabilitado());
         QCOMPARE(c.formula()->toPlainText(), QStringLiteral("H2O "));
-        QCOMPARE(masa(), kH2O);
+        QCOMPARE(masa(), MasaAgua);
         QCOMPARE(c.caja("BoxGramos")->text(), QStringLiteral("36,03"));
         QCOMPARE(filas(), QStringLiteral("O=88,8093 H=11,1896"));
     }
@@ -302,7 +302,7 @@ private Q_SLOTS:
         c.tecla(Qt::Key_Left);
         c.tecla(Qt::Key_Delete);
         QCOMPARE(c.formula()->toPlainText(), QStringLiteral("H2 "));
-        QCOMPARE(masa(), kH2O);
+        QCOMPARE(masa(), MasaAgua);
         c.tecla(Qt::Key_End);
         c.pulsar(' ');
         QCOMPARE(masa(), QStringLiteral("2,016"));
@@ -383,7 +383,7 @@ private Q_SLOTS:
         c.teclear(c.formula(), "H2O ");
         c.tecla(Qt::Key_A, Qt::ControlModifier);
         c.tecla(Qt::Key_Delete);
-        QCOMPARE(masa(), kH2O);
+        QCOMPARE(masa(), MasaAgua);
         QString formula;
         QCOMPARE(c.f->MasaMolecular(formula), 0.0);
         QCOMPARE(masa(), QString());

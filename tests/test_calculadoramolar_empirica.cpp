@@ -3,7 +3,7 @@
 
 namespace {
 
-const QString kSimboloNoValido = QStringLiteral("Debe teclear el símbolo de un elemento químico.");
+const QString SimboloNoValido = QStringLiteral("Debe teclear el símbolo de un elemento químico.");
 
 } // namespace
 
@@ -66,7 +66,7 @@ private Q_SLOTS:
         c.teclear(elemento, texto);
         RegistroMensajes registro;
         c.tecla(Qt::Key_Tab);
-        QCOMPARE(registro.textos(), aceptado ? QStringList() : QStringList{kSimboloNoValido});
+        QCOMPARE(registro.textos(), aceptado ? QStringList() : QStringList{SimboloNoValido});
         QCOMPARE(elemento->text(), aceptado ? texto : QString());
         QCOMPARE(c.foco(), aceptado ? c.caja("Porcent", 2) : elemento);
         registro.vaciar();
@@ -283,10 +283,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("arreglo");
         QTest::addColumn<QString>("boton");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("símbolo, Calcular") << "Elemento2" << "Xx" << "H" << "CalcInd" << kSimboloNoValido;
+        QTest::newRow("símbolo, Calcular") << "Elemento2" << "Xx" << "H" << "CalcInd" << SimboloNoValido;
         QTest::newRow("cero, Calcular") << "Porcent2" << "0" << "5" << "CalcInd" << "Error.";
         QTest::newRow("cero, Borrar") << "Porcent2" << "0" << "5" << "cbBorrar" << "Error.";
-        QTest::newRow("símbolo, Calcular de arriba") << "Elemento2" << "co" << "H" << "cbCalcular" << kSimboloNoValido;
+        QTest::newRow("símbolo, Calcular de arriba") << "Elemento2" << "co" << "H" << "cbCalcular" << SimboloNoValido;
     }
 
     void rechazoAnulaElClic()

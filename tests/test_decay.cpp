@@ -436,8 +436,8 @@ private Q_SLOTS:
     {
         auto *panel = control<RichTextBox>("RichTextBox1");
         QVERIFY(panel->isHidden());
-        QVERIFY(panel->Text().contains(QStringLiteral("semidesintegración")));
-        QVERIFY(panel->Text().contains(QChar(0x3BB)));
+        QVERIFY(panel->texto().contains(QStringLiteral("semidesintegración")));
+        QVERIFY(panel->texto().contains(QChar(0x3BB)));
         auto *boton = control<Boton>("Información");
         QTest::mouseClick(boton, Qt::LeftButton);
         QVERIFY(panel->isVisible());

@@ -55,7 +55,7 @@ class TestDisoluciones : public QObject
         if (auto *combo = f->findChild<Combo *>(QString::fromUtf8(nombre)))
             return combo->text();
         if (auto *rtb = f->findChild<RichTextBox *>(QString::fromUtf8(nombre)))
-            return rtb->Text();
+            return rtb->texto();
         return control<QLabel>(nombre)->text();
     }
 
@@ -86,7 +86,7 @@ class TestDisoluciones : public QObject
         else if (auto *combo = f->findChild<Combo *>(QString::fromUtf8(nombre)))
             combo->setText(t);
         else
-            control<RichTextBox>(nombre)->SetText(t);
+            control<RichTextBox>(nombre)->ponerTexto(t);
     }
 
 private Q_SLOTS:
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QCOMPARE(registro.textos(), QStringList());
 
         teclear(rtb, QStringLiteral("\r"));
-        QCOMPARE(rtb->Text(), QString());
+        QCOMPARE(rtb->texto(), QString());
         QCOMPARE(resultados(), QStringList({"", "", "", ""}));
         QCOMPARE(texto("TextPm"), QString());
         QCOMPARE(registro.textos(), QStringList());
@@ -323,7 +323,7 @@ private Q_SLOTS:
         teclear(rtb, QStringLiteral("H2O"));
         QCOMPARE(texto("TextPm"), QString());
         teclear(control("TextPm"), QStringLiteral("1"));
-        QCOMPARE(rtb->Text(), QString());
+        QCOMPARE(rtb->texto(), QString());
     }
 
     // Digits go in at 8 points, other characters at 14.
@@ -331,7 +331,7 @@ private Q_SLOTS:
     {
         auto *rtb = control<RichTextBox>("RTBFormula");
         teclear(rtb, QStringLiteral("H2O"));
-        QCOMPARE(rtb->Text(), QStringLiteral("H2O"));
+        QCOMPARE(rtb->texto(), QStringLiteral("H2O"));
         QList<qreal> tamanos;
         for (int i = 1; i <= 3; ++i) {
             QTextCursor cursor(rtb->document());
@@ -530,7 +530,7 @@ private Q_SLOTS:
     {
         auto *panel = control<RichTextBox>("RichTextBox1");
         QVERIFY(!panel->isVisible());
-        QVERIFY(panel->Text().contains(QStringLiteral("Molaridad  =  moles de soluto / litros de disolución")));
+        QVERIFY(panel->texto().contains(QStringLiteral("Molaridad  =  moles de soluto / litros de disolución")));
         clic(control("Información"));
         QVERIFY(panel->isVisible());
         poner("TextPm", QStringLiteral("40"));

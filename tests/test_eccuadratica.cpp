@@ -92,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), f->Texta);
         QCOMPARE(raices(), QStringList());
         QVERIFY(f->RichTextBox1->isHidden());
-        QVERIFY(f->RichTextBox1->Text().contains(QStringLiteral("equilibrio químico")));
+        QVERIFY(f->RichTextBox1->texto().contains(QStringLiteral("equilibrio químico")));
         // Tab order: the three boxes, Información, Calcular, Borrar.
         QStringList orden;
         for (int i = 0; i < 6; ++i) {

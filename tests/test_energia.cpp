@@ -32,7 +32,7 @@ private Q_SLOTS:
         QCOMPARE(f->TexteV->geometry(), QRect(184, 116, 101, 25));
         QCOMPARE(QApplication::focusWidget(), f->TextJ);
         QVERIFY(f->RichTextBox1->isHidden());
-        QVERIFY(f->RichTextBox1->Text().startsWith(QStringLiteral("Factores de conversión:")));
+        QVERIFY(f->RichTextBox1->texto().startsWith(QStringLiteral("Factores de conversión:")));
     }
 
     // Boxes: J, cal, kJ/mol, eV, kcal/mol.

@@ -334,7 +334,7 @@ private Q_SLOTS:
         QFETCH(QString, simbolo);
         QFETCH(QString, texto);
         MostrarFichaElemento(simbolo);
-        QVERIFY(Caja(Ficha(simbolo))->Text().contains(texto));
+        QVERIFY(Caja(Ficha(simbolo))->texto().contains(texto));
     }
 
     // Rf to Mt: the 21 labels, only the configuration with a value.
@@ -365,13 +365,13 @@ private Q_SLOTS:
         Ventana *cloro = Ficha(u"Cl"_qs);
         QVERIFY(QTest::qWaitForWindowActive(cloro));
         RichTextBox *caja = Caja(cloro);
-        const QString guardado = caja->Text();
+        const QString guardado = caja->texto();
         QVERIFY(caja->hasFocus());
         QTest::keyClick(cloro->windowHandle(), Qt::Key_End);
         for (const char tecla : {'a', 'b', 'c'})
             QTest::keyClick(cloro->windowHandle(), tecla);
-        QVERIFY(caja->Text() != guardado);
-        const QString escrito = caja->Text();
+        QVERIFY(caja->texto() != guardado);
+        const QString escrito = caja->texto();
 
         MostrarFichaElemento(u"Na"_qs);
         QVERIFY(QTest::qWaitForWindowActive(Ficha(u"Na"_qs)));
@@ -379,7 +379,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(cloro));
         QCOMPARE(Ficha(u"Cl"_qs), cloro);
         QCOMPARE(FormCl::Instancia(), cloro);
-        QCOMPARE(caja->Text(), escrito);
+        QCOMPARE(caja->texto(), escrito);
 
         cloro->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -387,7 +387,7 @@ private Q_SLOTS:
         QVERIFY(Ficha(u"Na"_qs));
         MostrarFichaElemento(u"Cl"_qs);
         QVERIFY(Ficha(u"Cl"_qs));
-        QCOMPARE(Caja(Ficha(u"Cl"_qs))->Text(), guardado);
+        QCOMPARE(Caja(Ficha(u"Cl"_qs))->texto(), guardado);
     }
 
     void simboloDesconocido()

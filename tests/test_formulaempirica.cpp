@@ -38,7 +38,7 @@ QString Vaciadas(const CalculoEmpirico &calculo)
     return filas.join(QLatin1Char(' '));
 }
 
-const QString kTodasVaciadas = QStringLiteral("1 2 3 4 5 6 7 8 9");
+const QString TodasVaciadas = QStringLiteral("1 2 3 4 5 6 7 8 9");
 
 }
 
@@ -62,7 +62,7 @@ private Q_SLOTS:
         QTest::newRow("K2Cr2O7") << "K=26,58|Cr=35,35|O=38,07" << "2|2|7" << "3 4 5 6 7 8 9";
         QTest::newRow("orden de filas") << "O=53,3|C=40|H=6,7" << "1|1|2" << "3 4 5 6 7 8 9";
         QTest::newRow("no suman 100") << "C=20|H=10" << "1|6" << "2 3 4 5 6 7 8 9";
-        QTest::newRow("solo la fila 1") << "Mt=0,5" << "1" << kTodasVaciadas;
+        QTest::newRow("solo la fila 1") << "Mt=0,5" << "1" << TodasVaciadas;
         QTest::newRow("hueco en la fila 2") << "C=40||O=53,3" << "1||1" << "1 3 4 5 6 7 8 9";
         QTest::newRow("simbolo sin porcentaje") << "C=40|H=6,7|O=53,3|N=" << "1|2|1"
                                                 << "3 4 5 6 7 8 9";
@@ -109,10 +109,10 @@ private Q_SLOTS:
         const auto elemento = ColumnaEmpirica::Elemento;
         const auto porcent = ColumnaEmpirica::Porcent;
         QTest::newRow("todo vacio") << "" << error << primero << 0 << elemento << false
-                                    << kTodasVaciadas;
+                                    << TodasVaciadas;
         QTest::newRow("sin primer simbolo, antes que el caracter") << "=abc|H=" << error
                                                                    << primero << 0 << elemento
-                                                                   << false << kTodasVaciadas;
+                                                                   << false << TodasVaciadas;
         QTest::newRow("primer porcentaje no numerico") << "C=4x|H=1|O=1,2,3" << simple << caracter
                                                        << 0 << porcent << true
                                                        << "3 4 5 6 7 8 9";
@@ -131,7 +131,7 @@ private Q_SLOTS:
         QTest::newRow("simbolo desconocido") << "C=40|CO=6,7|O=53,3" << error << simbolo << 1
                                              << elemento << true << "3 4 5 6 7 8 9";
         QTest::newRow("simbolo con blanco") << "C =40" << error << simbolo << 0 << elemento
-                                            << true << kTodasVaciadas;
+                                            << true << TodasVaciadas;
         // Beyond the doubles: "Error." at the row at fault, nothing written.
         QTest::newRow("cociente menor nulo") << "C=40|Mt=1E-322" << error << "Error." << 1
                                              << porcent << false << "2 3 4 5 6 7 8 9";

@@ -38,7 +38,7 @@ private Q_SLOTS:
         QCOMPARE(f->Label4->text(), QStringLiteral("N/m   (Pa) "));
         QCOMPARE(QApplication::focusWidget(), f->TextAtm);
         QVERIFY(f->RichTextBox1->isHidden());
-        QVERIFY(f->RichTextBox1->Text().contains(QStringLiteral("1,03323 kg/cm2")));
+        QVERIFY(f->RichTextBox1->texto().contains(QStringLiteral("1,03323 kg/cm2")));
     }
 
     void conversion_data()

@@ -129,7 +129,7 @@ private Q_SLOTS:
 
     void textoDeAyuda()
     {
-        const QStringList parrafos = f->RichTextBox1->Text().split(QLatin1Char('\n'));
+        const QStringList parrafos = f->RichTextBox1->texto().split(QLatin1Char('\n'));
         QCOMPARE(parrafos.size(), 5);
         QCOMPARE(parrafos[0], QStringLiteral("Gaseoso      líquido      sólido      sintético"));
         QVERIFY(parrafos[1].contains(QStringLiteral("densidad")));

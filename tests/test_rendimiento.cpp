@@ -36,7 +36,7 @@ class TestRendimiento : public QObject
         if (auto *caja = f->findChild<QLineEdit *>(nombre))
             return caja->text();
         if (auto *rtb = f->findChild<RichTextBox *>(nombre))
-            return rtb->Text();
+            return rtb->texto();
         return control<QLabel>(nombre)->text();
     }
 
@@ -64,7 +64,7 @@ class TestRendimiento : public QObject
             if (auto *caja = f->findChild<QLineEdit *>(cajas[i]))
                 caja->clear();
             else
-                control<RichTextBox>(cajas[i])->SetText(QString());
+                control<RichTextBox>(cajas[i])->ponerTexto(QString());
             if (!seis[i].isEmpty())
                 teclear(cajas[i], seis[i]);
         }
@@ -356,7 +356,7 @@ private Q_SLOTS:
     {
         auto *panel = control<RichTextBox>(QStringLiteral("RichTextBox1"));
         QVERIFY(!panel->isVisible());
-        QVERIFY(panel->Text().contains(QStringLiteral("% de rendimiento  =  rendimiento real x 100 / rendimiento teórico")));
+        QVERIFY(panel->texto().contains(QStringLiteral("% de rendimiento  =  rendimiento real x 100 / rendimiento teórico")));
         clic(control(QStringLiteral("Información")));
         QVERIFY(panel->isVisible());
         clic(control(QStringLiteral("Información")));

@@ -28,7 +28,7 @@ struct Ventana {
         auto *disposicion = new QVBoxLayout(&ventana);
         disposicion->addWidget(caja);
         disposicion->addWidget(siguiente);
-        caja->SetMultiLine(variasLineas);
+        caja->ponerMultilinea(variasLineas);
         ventana.show();
         ventana.activateWindow();
         caja->setFocus();
@@ -45,21 +45,21 @@ private Q_SLOTS:
     void muestraUnDocumento()
     {
         RichTextBox caja;
-        QVERIFY(caja.LoadFile(QFINDTESTDATA("rtf/ficha_hierro.rtf")));
-        QVERIFY(caja.Text().contains(u" Estructura cristalina"_qs));
-        QVERIFY(caja.Text().contains(u"1536 ºC,  1809 K"_qs));
+        QVERIFY(caja.cargarArchivo(QFINDTESTDATA("rtf/ficha_hierro.rtf")));
+        QVERIFY(caja.texto().contains(u" Estructura cristalina"_qs));
+        QVERIFY(caja.texto().contains(u"1536 ºC,  1809 K"_qs));
         QCOMPARE(caja.textCursor().position(), 0);
         const int bloques = caja.document()->blockCount();
-        QVERIFY(caja.LoadFile(QFINDTESTDATA("rtf/ficha_hierro.rtf")));
+        QVERIFY(caja.cargarArchivo(QFINDTESTDATA("rtf/ficha_hierro.rtf")));
         QCOMPARE(caja.document()->blockCount(), bloques);
     }
 
     void documentoIlegibleDejaLaCajaVacia()
     {
         RichTextBox caja;
-        caja.SetText("algo");
-        QVERIFY(!caja.LoadFile(":/Textos/NoExiste.rtf"));
-        QCOMPARE(caja.Text(), QString());
+        caja.ponerTexto("algo");
+        QVERIFY(!caja.cargarArchivo(":/Textos/NoExiste.rtf"));
+        QCOMPARE(caja.texto(), QString());
     }
 
     void documentosGuardados()
@@ -69,8 +69,8 @@ private Q_SLOTS:
             QSKIP("no stored documents compiled in");
         for (const QString &nombre : nombres) {
             RichTextBox caja;
-            QVERIFY(caja.LoadFile(":/Textos/" + nombre));
-            const QString texto = caja.Text();
+            QVERIFY(caja.cargarArchivo(":/Textos/" + nombre));
+            const QString texto = caja.texto();
             QVERIFY2(!texto.trimmed().isEmpty(), qPrintable(nombre));
             QVERIFY2(!texto.contains('\\') && !texto.contains('{'), qPrintable(nombre));
         }
@@ -79,10 +79,10 @@ private Q_SLOTS:
     void textoPlano()
     {
         RichTextBox caja;
-        caja.SetTextRTF(R"({\rtf1{\colortbl;\red0\green0\blue255;}Na\cf1 Cl\super 2\par b})");
-        QCOMPARE(caja.Text(), u"NaCl2\nb"_qs);
-        caja.SetText("H2O");
-        QCOMPARE(caja.Text(), u"H2O"_qs);
+        caja.ponerRtf(R"({\rtf1{\colortbl;\red0\green0\blue255;}Na\cf1 Cl\super 2\par b})");
+        QCOMPARE(caja.texto(), u"NaCl2\nb"_qs);
+        caja.ponerTexto("H2O");
+        QCOMPARE(caja.texto(), u"H2O"_qs);
     }
 
     void ajustesDeLaCaja()
@@ -90,10 +90,10 @@ private Q_SLOTS:
         RichTextBox caja;
         QCOMPARE(caja.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(caja.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        caja.SetScrollBars(true);
+        caja.ponerBarras(true);
         QCOMPARE(caja.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QVERIFY(caja.frameShape() != QFrame::NoFrame);
-        caja.SetBorderStyle(false);
+        caja.ponerBorde(false);
         QCOMPARE(caja.frameShape(), QFrame::NoFrame);
         QVERIFY(!caja.isReadOnly());
     }
@@ -101,19 +101,19 @@ private Q_SLOTS:
     void tamanoDeLaSeleccion()
     {
         Ventana v(false);
-        v.caja->SetSelFontSize(14);
+        v.caja->ponerTamanoSeleccion(14);
         QTest::keyClicks(v.caja, "H");
-        v.caja->SetSelFontSize(8);
+        v.caja->ponerTamanoSeleccion(8);
         QTest::keyClicks(v.caja, "2");
-        v.caja->SetSelFontSize(14);
+        v.caja->ponerTamanoSeleccion(14);
         QTest::keyClicks(v.caja, "O");
-        QCOMPARE(v.caja->Text(), u"H2O"_qs);
+        QCOMPARE(v.caja->texto(), u"H2O"_qs);
         QCOMPARE(TamanoEn(*v.caja, 0), 14.0);
         QCOMPARE(TamanoEn(*v.caja, 1), 8.0);
         QCOMPARE(TamanoEn(*v.caja, 2), 14.0);
 
         v.caja->selectAll();
-        v.caja->SetSelFontSize(20);
+        v.caja->ponerTamanoSeleccion(20);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(TamanoEn(*v.caja, i), 20.0);
     }
@@ -127,7 +127,7 @@ private Q_SLOTS:
                 if (evento->type() == QEvent::KeyPress) {
                     const QString texto = static_cast<QKeyEvent *>(evento)->text();
                     const bool digito = !texto.isEmpty() && texto.at(0).isDigit();
-                    static_cast<RichTextBox *>(caja)->SetSelFontSize(digito ? 8 : 14);
+                    static_cast<RichTextBox *>(caja)->ponerTamanoSeleccion(digito ? 8 : 14);
                 }
                 return false;
             }
@@ -135,7 +135,7 @@ private Q_SLOTS:
         Ventana v(false);
         v.caja->installEventFilter(&manejador);
         QTest::keyClicks(v.caja, "C12H22O11");
-        QCOMPARE(v.caja->Text(), u"C12H22O11"_qs);
+        QCOMPARE(v.caja->texto(), u"C12H22O11"_qs);
         const QString tamanos = "E88E88E88";
         for (int i = 0; i < tamanos.size(); ++i)
             QCOMPARE(TamanoEn(*v.caja, i), tamanos.at(i) == 'E' ? 14.0 : 8.0);
@@ -145,10 +145,10 @@ private Q_SLOTS:
     {
         Ventana v(false);
         QTest::keyClicks(v.caja, "Fe");
-        v.caja->SetText("");
-        v.caja->SetSelFontSize(8);
+        v.caja->ponerTexto("");
+        v.caja->ponerTamanoSeleccion(8);
         QTest::keyClicks(v.caja, "3");
-        QCOMPARE(v.caja->Text(), u"3"_qs);
+        QCOMPARE(v.caja->texto(), u"3"_qs);
         QCOMPARE(TamanoEn(*v.caja, 0), 8.0);
     }
 
@@ -170,7 +170,7 @@ private Q_SLOTS:
         QTest::keyClicks(v.caja, "Na");
         QTest::keyClick(v.caja, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
         QTest::keyClicks(v.caja, "Cl");
-        QCOMPARE(v.caja->Text(), u"NaCl"_qs);
+        QCOMPARE(v.caja->texto(), u"NaCl"_qs);
         QCOMPARE(v.caja->document()->blockCount(), 1);
     }
 
@@ -178,10 +178,10 @@ private Q_SLOTS:
     {
         Ventana v(false);
         QTest::keyClicks(v.caja, "C");
-        v.caja->SetSelFontSize(8);
+        v.caja->ponerTamanoSeleccion(8);
         QApplication::clipboard()->setText("H3\r\nCO\nOH\u2029");
         QTest::keyClick(v.caja, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(v.caja->Text(), u"CH3COOH"_qs);
+        QCOMPARE(v.caja->texto(), u"CH3COOH"_qs);
         QCOMPARE(v.caja->document()->blockCount(), 1);
         QCOMPARE(TamanoEn(*v.caja, 1), 8.0);
     }
@@ -195,7 +195,7 @@ private Q_SLOTS:
         QTest::keyClicks(v.caja, "H");
         QTest::keyClick(v.caja, Qt::Key_Tab);
         QVERIFY(v.siguiente->hasFocus());
-        QCOMPARE(v.caja->Text(), u"H"_qs);
+        QCOMPARE(v.caja->texto(), u"H"_qs);
     }
 
     void variasLineasEscribeSaltosYTabuladores()
@@ -207,20 +207,20 @@ private Q_SLOTS:
         QTest::keyClick(v.caja, Qt::Key_Return);
         QTest::keyClick(v.caja, Qt::Key_Tab);
         QTest::keyClicks(v.caja, "b");
-        QCOMPARE(v.caja->Text(), u"a\n\tb"_qs);
+        QCOMPARE(v.caja->texto(), u"a\n\tb"_qs);
         QVERIFY(v.caja->hasFocus());
     }
 
     void hojaEditableYBloqueada()
     {
         Ventana v(true);
-        v.caja->SetTextRTF(R"({\rtf1 Hierro})");
+        v.caja->ponerRtf(R"({\rtf1 Hierro})");
         QTest::keyClick(v.caja, Qt::Key_End);
         QTest::keyClicks(v.caja, "!");
-        QCOMPARE(v.caja->Text(), u"Hierro!"_qs);
-        v.caja->SetLocked(true);
+        QCOMPARE(v.caja->texto(), u"Hierro!"_qs);
+        v.caja->ponerBloqueado(true);
         QTest::keyClicks(v.caja, "?");
-        QCOMPARE(v.caja->Text(), u"Hierro!"_qs);
+        QCOMPARE(v.caja->texto(), u"Hierro!"_qs);
         QVERIFY(v.caja->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     }
 };

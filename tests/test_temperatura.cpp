@@ -32,7 +32,7 @@ private Q_SLOTS:
         QCOMPARE(f->Informacion->objectName(), QStringLiteral("Información"));
         QCOMPARE(QApplication::focusWidget(), f->TextK);
         QVERIFY(f->RTBinformacion->isHidden());
-        QVERIFY(f->RTBinformacion->Text().contains(QStringLiteral("cero absoluto")));
+        QVERIFY(f->RTBinformacion->texto().contains(QStringLiteral("cero absoluto")));
     }
 
     void conversion_data()

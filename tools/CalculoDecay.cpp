@@ -90,7 +90,7 @@ bool Cumple(const Regla &regla, double v)
     return false;
 }
 
-const Aviso kValorMaximo{TipoAviso::MensajeError, QStringLiteral("Valor máximo 999999.")};
+const Aviso AvisoValorMaximo{TipoAviso::MensajeError, QStringLiteral("Valor máximo 999999.")};
 
 Fallo Error(const char *texto, const QString &foco)
 {
@@ -306,7 +306,7 @@ PasoActividad PasarActividad(const QString &actividad, int paso, bool subir)
     // A step never leaves the box's range, fractions included.
     if (subir) {
         if (v + paso > ValorMaximo)
-            return {Tipo::Maximo, {}, kValorMaximo};
+            return {Tipo::Maximo, {}, AvisoValorMaximo};
         return {Tipo::Escribir, Escribir(v + paso), {}};
     }
     if (v - paso >= 0)
@@ -317,7 +317,7 @@ PasoActividad PasarActividad(const QString &actividad, int paso, bool subir)
 Aviso ComprobarMaximo(const QString &texto)
 {
     if (EsNumerico(texto) && Leer(texto) > ValorMaximo)
-        return kValorMaximo;
+        return AvisoValorMaximo;
     return {};
 }
 

@@ -134,8 +134,8 @@ FormDecay::FormDecay()
     RichTextBox1 = PanelInformacion::Crear(this, QStringLiteral("RichTextBox1"), {300, 960, 9255, 3675},
                                            QStringLiteral(":/Textos/TextoDecay.rtf"));
     PonerFondo(RichTextBox1, fondo);
-    RichTextBox1->SetLocked(true);
-    RichTextBox1->SetScrollBars(true);
+    RichTextBox1->ponerBloqueado(true);
+    RichTextBox1->ponerBarras(true);
 
     QWidget *orden[] = {ComboRadionucl, TextPeriodo, ComboTiempo, DTPicker1, TextHora1, TextMin1,
                         TextAct1, ComboUnidades, DTPicker2, TextHora2, TextMin2, Informacion};
@@ -192,7 +192,7 @@ void FormDecay::Form_Load()
     ComboRadionucl->agregarSinElegir(CalculoDecay::ListaRadionuclidos());
 }
 
-void FormDecay::Recalcular()
+void FormDecay::recalcular()
 {
     Intervalo();
     CalcularDecay();
@@ -259,29 +259,29 @@ void FormDecay::rechazarMaximo(const Aviso &aviso)
 
 void FormDecay::ComboRadionucl_Click()
 {
-    Recalcular();
+    recalcular();
 }
 
 void FormDecay::ComboTiempo_Click()
 {
     ComboRadionucl->setText(Radionuclido);
-    Recalcular();
+    recalcular();
 }
 
 void FormDecay::ComboUnidades_Click()
 {
     if (!TextPeriodo->text().isEmpty())
-        Recalcular();
+        recalcular();
 }
 
 void FormDecay::DTPicker1_Change()
 {
-    Recalcular();
+    recalcular();
 }
 
 void FormDecay::DTPicker2_Change()
 {
-    Recalcular();
+    recalcular();
 }
 
 void FormDecay::TextPeriodo_KeyPress(QChar KeyAscii)
@@ -299,7 +299,7 @@ void FormDecay::TextPeriodo_KeyUp()
     } else if (maximo) {
         rechazarMaximo(maximo);
     } else {
-        Recalcular();
+        recalcular();
     }
 }
 
@@ -316,7 +316,7 @@ void FormDecay::TextAct1_KeyUp()
     if (texto.isEmpty())
         vaciarResultado();
     if (TextoNumerico::EsNumerico(texto))
-        Recalcular();
+        recalcular();
 }
 
 void FormDecay::TextAct1_LostFocus()
@@ -328,7 +328,7 @@ void FormDecay::TextAct1_LostFocus()
 void FormDecay::CajaTiempo_KeyUp(CajaTexto *caja)
 {
     if (TextoNumerico::EsNumerico(caja->text()))
-        Recalcular();
+        recalcular();
 }
 
 void FormDecay::ceroAlSalir(CajaTexto *caja)
@@ -336,7 +336,7 @@ void FormDecay::ceroAlSalir(CajaTexto *caja)
     if (!caja->text().isEmpty())
         return;
     caja->setText(QStringLiteral("0"));
-    Recalcular();
+    recalcular();
 }
 
 void FormDecay::Informacion_Click()
@@ -347,7 +347,7 @@ void FormDecay::Informacion_Click()
 void FormDecay::pasoHora(CajaTexto *hora, bool subir)
 {
     hora->setText(CalculoDecay::PasoHora(hora->text(), subir));
-    Recalcular();
+    recalcular();
 }
 
 void FormDecay::pasoMinuto(CajaTexto *minuto, CajaTexto *hora, int paso, bool subir)
@@ -358,7 +358,7 @@ void FormDecay::pasoMinuto(CajaTexto *minuto, CajaTexto *hora, int paso, bool su
     minuto->setText(r->minuto);
     if (r->hora)
         hora->setText(*r->hora);
-    Recalcular();
+    recalcular();
 }
 
 void FormDecay::pasoActividad(int paso, bool subir)
@@ -373,7 +373,7 @@ void FormDecay::pasoActividad(int paso, bool subir)
         break;
     case Tipo::Escribir:
         TextAct1->setText(r.texto);
-        Recalcular();
+        recalcular();
         break;
     }
 }

@@ -64,7 +64,7 @@ private Q_SLOTS:
 private:
     void Form_Load() override;
 
-    void Recalcular();
+    void recalcular();
     void vaciarResultado();
     // A value above the limit: the message, then a Backspace to the box.
     void rechazarMaximo(const Aviso &aviso);

@@ -69,7 +69,7 @@ FormEcCuadratica::FormEcCuadratica()
     RichTextBox1 = PanelInformacion::Crear(this, QStringLiteral("RichTextBox1"), {120, 960, 7335, 2355},
                                            QStringLiteral(":/Textos/TextoEcCuadratica.rtf"));
     PonerFondo(RichTextBox1, fondo);
-    RichTextBox1->SetScrollBars(true);
+    RichTextBox1->ponerBarras(true);
 
     connect(Calcular, &Boton::Click, this, &FormEcCuadratica::Calcular_Click);
     connect(Borrar, &Boton::Click, this, &FormEcCuadratica::Borrar_Click);

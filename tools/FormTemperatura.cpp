@@ -58,7 +58,7 @@ FormTemperatura::FormTemperatura()
 
     RTBinformacion = PanelInformacion::Crear(this, QStringLiteral("RTBinformacion"), {600, 0, 8715, 1875},
                                              QStringLiteral(":/Textos/TextoTemperatura.rtf"));
-    RTBinformacion->SetScrollBars(true);
+    RTBinformacion->ponerBarras(true);
 
     connect(Informacion, &Boton::Click, this, &FormTemperatura::Informacion_Click);
     connect(Eventos(TextK), &EventosTexto::Change, this, &FormTemperatura::TextK_Change);

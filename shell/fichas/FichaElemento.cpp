@@ -27,9 +27,9 @@ void ConstruirFicha(Ventana &ventana)
     auto *RichTextBox1 = new RichTextBox(&ventana, QStringLiteral("RichTextBox1"), diseno->caja);
     // The box overlaps the client area's edges; without a border of its own none can show
     // where it only reaches an edge.
-    RichTextBox1->SetBorderStyle(false);
+    RichTextBox1->ponerBorde(false);
     QPalette paleta = RichTextBox1->palette();
     paleta.setColor(QPalette::Base, ColorDiseno(ColorFondoVentana));
     RichTextBox1->setPalette(paleta);
-    RichTextBox1->LoadFile(QStringLiteral(":/Textos/Texto") + simbolo + QStringLiteral(".rtf"));
+    RichTextBox1->cargarArchivo(QStringLiteral(":/Textos/Texto") + simbolo + QStringLiteral(".rtf"));
 }
