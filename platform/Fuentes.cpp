@@ -23,7 +23,7 @@ void SustituirFuentes()
         QFont::removeSubstitutions(diseno);
         QFont::insertSubstitution(diseno, QString::fromLatin1(s.instalada));
     }
-    // The system font of the designs, for message boxes, menus and controls without a font of their own.
+    // The system font of the layouts, for message boxes, menus and controls without a font of their own.
     QApplication::setFont(Fuente(QStringLiteral("MS Sans Serif"), 8.25));
 }
 

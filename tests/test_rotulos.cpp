@@ -1,5 +1,5 @@
 // Every caption of the program's windows shows whole in the stand-in fonts: labels, buttons,
-// option buttons and frames, as each window is built from its design.
+// option buttons and frames, as each window is built from its layout.
 
 #include "ventanas_prueba.h"
 
@@ -127,7 +127,7 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(nombre)) << nombre;
     }
 
-    // Every caption of the window as its design builds it, measured in the font it is drawn in.
+    // Every caption of the window as its layout builds it, measured in the font it is drawn in.
     void rotulosCaben()
     {
         QFETCH(QString, ventana);

@@ -106,7 +106,7 @@ TITULOS_PROPIOS = {
     'B': '   Boro', 'Na': '  Sódio', 'Ti': '   Titanio', 'Y': '  Ytrio', 'Te': '  Teluro',
     'I': '  Iodo', 'Tm': ' Tulio', 'Fm': '  Fermino',
 }
-# Designed sizes: client width, height; box left, top, width, height.
+# Layout sizes: client width, height; box left, top, width, height.
 TAMANOS_FIJOS = {
     'H': (4860, 6015, -60, -30, 4965, 6135),
     'He': (5355, 6105, -30, -150, 5505, 6435),

@@ -2,7 +2,7 @@
 """Writes the data-sheet windows' C++ table from ventanas.csv.
 
 shell/fichas/VentanasFichas.h declares the 109 window classes FormH … FormMt and
-shell/fichas/TablaFichas.cpp holds their designs. A window whose design is smaller than the
+shell/fichas/TablaFichas.cpp holds their layouts. A window whose layout is smaller than the
 client area its sheet needs gets the needed size, and its box grows by as much, so that the
 whole sheet shows without scroll bars.
 Run from anywhere: python3 Textos/generar/tabla.py (generar.py runs it too).
@@ -30,7 +30,7 @@ def ventanas():
 
 
 def tamano_final(fila):
-    """Client width and height, box width and height: the design, enlarged where it is too small."""
+    """Client width and height, box width and height: the layout, enlarged where it is too small."""
     ancho = max(fila['ancho'], fila['ancho_necesario'])
     alto = max(fila['alto'], fila['alto_necesario'])
     return (ancho, alto,
@@ -39,7 +39,7 @@ def tamano_final(fila):
 
 def cabecera(filas):
     partes = [AVISO, '#pragma once\n\n#include "shell/fichas/FichaElemento.h"\n\n'
-              '// One class per element; each is its design under FichaElemento.\n']
+              '// One class per element; each is its layout under FichaElemento.\n']
     for fila in filas:
         partes.append('\nclass %s : public FichaElemento<%s>\n{\n    Q_OBJECT\n};\n'
                       % (fila['clase'], fila['clase']))
@@ -60,7 +60,7 @@ def tabla(filas):
         ancho, alto, caja_ancho, caja_alto = tamano_final(fila)
         nota = ''
         if (ancho, alto) != (fila['ancho'], fila['alto']):
-            nota = '  // designed %d x %d, too small for the sheet' % (fila['ancho'], fila['alto'])
+            nota = '  // layout %d x %d, too small for the sheet' % (fila['ancho'], fila['alto'])
         partes.append('    {%s, %s, %d, %d, {%d, %d, %d, %d}, &MostrarFicha<%s>},%s\n'
                       % (literal(fila['simbolo']), literal(fila['titulo']), ancho, alto,
                          fila['caja_izquierda'], fila['caja_arriba'], caja_ancho, caja_alto,

@@ -29,7 +29,7 @@ const DisenoFicha DisenosFichas[NumeroFichas] = {
     {u"V", u"  Vanadio", 6735, 6270, {-60, -150, 6885, 6570}, &MostrarFicha<FormV>},
     {u"Cr", u"  Cromo", 7860, 6270, {-60, -150, 8010, 6570}, &MostrarFicha<FormCr>},
     {u"Mn", u"  Manganeso", 6855, 6270, {-60, -150, 7005, 6570}, &MostrarFicha<FormMn>},
-    {u"Fe", u"  Hierro", 5670, 6585, {-60, -120, 5865, 6990}, &MostrarFicha<FormFe>},  // designed 5670 x 6420, too small for the sheet
+    {u"Fe", u"  Hierro", 5670, 6585, {-60, -120, 5865, 6990}, &MostrarFicha<FormFe>},  // layout 5670 x 6420, too small for the sheet
     {u"Co", u"  Cobalto", 5850, 6270, {-60, -150, 6000, 6570}, &MostrarFicha<FormCo>},
     {u"Ni", u"  Niquel", 5730, 6555, {-60, -150, 5880, 6855}, &MostrarFicha<FormNi>},
     {u"Cu", u"  Cobre", 5730, 6270, {-60, -150, 5880, 6570}, &MostrarFicha<FormCu>},
@@ -49,11 +49,11 @@ const DisenoFicha DisenosFichas[NumeroFichas] = {
     {u"Tc", u"  Tecnecio", 5850, 6270, {-60, -150, 6000, 6570}, &MostrarFicha<FormTc>},
     {u"Ru", u"  Rutenio", 5895, 6555, {-60, -150, 6045, 6855}, &MostrarFicha<FormRu>},
     {u"Rh", u"  Rodio", 5850, 6270, {-60, -150, 6000, 6570}, &MostrarFicha<FormRh>},
-    {u"Pd", u"  Paladio", 5850, 6915, {-60, -150, 5940, 7245}, &MostrarFicha<FormPd>},  // designed 5445 x 6915, too small for the sheet
+    {u"Pd", u"  Paladio", 5850, 6915, {-60, -150, 5940, 7245}, &MostrarFicha<FormPd>},  // layout 5445 x 6915, too small for the sheet
     {u"Ag", u"  Plata", 5730, 6270, {-60, -150, 5880, 6570}, &MostrarFicha<FormAg>},
     {u"Cd", u"  Cadmio", 6660, 6555, {-60, -150, 6810, 6855}, &MostrarFicha<FormCd>},
     {u"In", u"  Indio", 4845, 6555, {-60, -150, 4995, 6855}, &MostrarFicha<FormIn>},
-    {u"Sn", u"  Estaño", 7410, 6735, {-30, -150, 7575, 7035}, &MostrarFicha<FormSn>},  // designed 6930 x 6735, too small for the sheet
+    {u"Sn", u"  Estaño", 7410, 6735, {-30, -150, 7575, 7035}, &MostrarFicha<FormSn>},  // layout 6930 x 6735, too small for the sheet
     {u"Sb", u"  Antimonio", 4875, 6555, {-60, -150, 5025, 6855}, &MostrarFicha<FormSb>},
     {u"Te", u"  Teluro", 6135, 6555, {-60, -150, 6285, 6855}, &MostrarFicha<FormTe>},
     {u"I", u"  Iodo", 5700, 6270, {-60, -150, 5850, 6570}, &MostrarFicha<FormI>},
@@ -95,7 +95,7 @@ const DisenoFicha DisenosFichas[NumeroFichas] = {
     {u"Ac", u"  Actinio", 5490, 6270, {-60, -150, 5640, 6570}, &MostrarFicha<FormAc>},
     {u"Th", u"  Torio", 5490, 6270, {-60, -150, 5640, 6570}, &MostrarFicha<FormTh>},
     {u"Pa", u"  Protactinio", 5730, 6270, {-60, -150, 5880, 6570}, &MostrarFicha<FormPa>},
-    {u"U", u"  Uranio", 4995, 6525, {-60, -180, 5385, 6900}, &MostrarFicha<FormU>},  // designed 4995 x 6330, too small for the sheet
+    {u"U", u"  Uranio", 4995, 6525, {-60, -180, 5385, 6900}, &MostrarFicha<FormU>},  // layout 4995 x 6330, too small for the sheet
     {u"Np", u"  Neptunio", 8745, 6270, {-60, -150, 8895, 6570}, &MostrarFicha<FormNp>},
     {u"Pu", u"  Plutonio", 6735, 6270, {-60, -150, 6885, 6570}, &MostrarFicha<FormPu>},
     {u"Am", u"  Americio", 4845, 6270, {-60, -150, 4995, 6570}, &MostrarFicha<FormAm>},
@@ -104,7 +104,7 @@ const DisenoFicha DisenosFichas[NumeroFichas] = {
     {u"Cf", u"  Californio", 4845, 6270, {-60, -150, 4995, 6570}, &MostrarFicha<FormCf>},
     {u"Es", u"  Einstenio", 4395, 6270, {-60, -150, 4545, 6570}, &MostrarFicha<FormEs>},
     {u"Fm", u"  Fermino", 4515, 6270, {-60, -150, 4665, 6570}, &MostrarFicha<FormFm>},
-    {u"Md", u"  Mendelevio", 4395, 6285, {-60, -210, 4560, 6525}, &MostrarFicha<FormMd>},  // designed 3960 x 6285, too small for the sheet
+    {u"Md", u"  Mendelevio", 4395, 6285, {-60, -210, 4560, 6525}, &MostrarFicha<FormMd>},  // layout 3960 x 6285, too small for the sheet
     {u"No", u"  Nobelio", 4395, 6270, {-60, -150, 4545, 6570}, &MostrarFicha<FormNo>},
     {u"Lr", u"  Laurencio", 4515, 6270, {-60, -150, 4665, 6570}, &MostrarFicha<FormLr>},
     {u"Rf", u"  Rutherfordio", 4320, 6270, {-60, -150, 4470, 6570}, &MostrarFicha<FormRf>},
@@ -112,5 +112,5 @@ const DisenoFicha DisenosFichas[NumeroFichas] = {
     {u"Sg", u"  Seaborgio", 4320, 6270, {-60, -150, 4470, 6570}, &MostrarFicha<FormSg>},
     {u"Bh", u"  Bohrio", 4320, 6270, {-60, -150, 4470, 6570}, &MostrarFicha<FormBh>},
     {u"Hs", u"  Hassio", 4320, 6270, {-60, -150, 4470, 6570}, &MostrarFicha<FormHs>},
-    {u"Mt", u"  Meitnerio", 4350, 6375, {-30, -150, 4380, 6525}, &MostrarFicha<FormMt>},  // designed 4185 x 6375, too small for the sheet
+    {u"Mt", u"  Meitnerio", 4350, 6375, {-30, -150, 4380, 6525}, &MostrarFicha<FormMt>},  // layout 4185 x 6375, too small for the sheet
 };

@@ -3,7 +3,7 @@
 
 #include "shell/fichas/FichaElemento.h"
 
-// One class per element; each is its design under FichaElemento.
+// One class per element; each is its layout under FichaElemento.
 
 class FormH : public FichaElemento<FormH>
 {
