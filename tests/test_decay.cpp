@@ -477,6 +477,22 @@ private Q_SLOTS:
         QTEST(resultado(), "resultado");
     }
 
+    // An up arrow at the ceiling: one message; the Backspace sent after it reaches the
+    // button, which took the focus, so the box keeps its value.
+    void flechaEnElTechoConMensajeReal()
+    {
+        mensajes.reset();
+        ContestadorMensajes contestador;
+        escribir("TextPeriodo", QStringLiteral("6"));
+        escribir("TextAct1", QStringLiteral("999999"));
+        flecha("UpDown3", true);
+        EntregarTeclas();
+        QCOMPARE(contestador.mensajes(), (QList<RegistroMensajes::Mensaje>{{TipoMensaje::Error, Maximo}}));
+        QCOMPARE(caja("TextAct1")->text(), QStringLiteral("999999"));
+        QCOMPARE(resultado(), QStringLiteral("500 Ci"));
+        QCOMPARE(QApplication::focusWidget(), control<BotonesArribaAbajo>("UpDown3")->arriba());
+    }
+
     // Typed as a user types, the event loop delivering the Backspace; Enter's release, which
     // lands in the box after the box has closed, shows no second message.
     void techoAlTeclear()
