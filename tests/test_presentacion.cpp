@@ -87,6 +87,8 @@ private Q_SLOTS:
         Inicio();
         FormPresentacion *p = FormPresentacion::Instancia();
         QVERIFY(p);
+        // Kept up for the checks below, however long a loaded machine takes to activate it.
+        p->Timer1->ponerActivo(false);
         QVERIFY(QTest::qWaitForWindowActive(p));
         QCOMPARE(p->windowTitle(), QStringLiteral("Borvanta"));
         QVERIFY(p->windowFlags() & Qt::FramelessWindowHint);

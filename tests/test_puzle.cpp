@@ -91,6 +91,9 @@ class TestPuzle : public QObject
     {
         f = mostrar();
         QVERIFY(QTest::qWaitForWindowExposed(f));
+        // The focus checks need the window active, which a window manager may take a while to make it.
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
         w = f->windowHandle();
     }
 
