@@ -2,6 +2,7 @@
 
 #include "platform/EventosTexto.h"
 #include "platform/Teclado.h"
+#include "platform/Ventana.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -105,7 +106,7 @@ void Mostrar(TipoMensaje tipo, const QString &texto)
     {
         const bool error = tipo == TipoMensaje::Error;
         QMessageBox caja(error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                         error ? QStringLiteral("Error") : QStringLiteral("Borvanta"), texto,
+                         error ? QStringLiteral("Error") : NombreProducto, texto,
                          QMessageBox::Ok);
         caja.setObjectName(NombreCaja);
         caja.setTextFormat(Qt::PlainText);

@@ -1,13 +1,14 @@
 #include "shell/Inicio.h"
 
 #include "platform/Fuentes.h"
+#include "platform/Ventana.h"
 #include "shell/FormPresentacion.h"
 
 #include <QApplication>
 
 void Inicio()
 {
-    QApplication::setApplicationName(QStringLiteral("Borvanta"));
+    QApplication::setApplicationName(NombreProducto);
     SustituirFuentes();
     FormPresentacion::Mostrar();
 }
