@@ -67,6 +67,8 @@ Etiqueta::Etiqueta(QWidget *contenedor, const QString &nombre, const Sitio &siti
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The text starts just inside a border, not half an "x" further in.
+    setIndent(0);
     setMouseTracking(true);
     PonerFondo(this, ColorDiseno(ColorCaraBoton));
 }
