@@ -5,6 +5,8 @@
 #include "platform/Ventana.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -92,6 +94,30 @@ void DevolverFoco(QWidget *foco)
     foco->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+// The width of a window whose title bar shows its whole title beside the window's icon and
+// three buttons. The bar's font may be a quarter wider than ours; its icon and buttons are
+// squares of about twice a line's height, and the gaps between them take one more.
+int AnchoParaTitulo(const QString &titulo)
+{
+    QFont fuente = QApplication::font();
+    fuente.setBold(true);
+    const QFontMetrics medida(fuente);
+    return medida.horizontalAdvance(titulo) * 5 / 4 + 5 * 2 * medida.height();
+}
+
+// QMessageBox sizes itself to its layout when it shows: a spacer across the layout keeps
+// the box at least that wide.
+void AnchoMinimo(QMessageBox &caja, int ancho)
+{
+    auto *rejilla = qobject_cast<QGridLayout *>(caja.layout());
+    if (!rejilla)
+        return;
+    const QMargins margenes = rejilla->contentsMargins();
+    rejilla->addItem(new QSpacerItem(ancho - margenes.left() - margenes.right(), 0, QSizePolicy::Fixed,
+                                     QSizePolicy::Fixed),
+                     rejilla->rowCount(), 0, 1, rejilla->columnCount());
+}
+
 void Mostrar(TipoMensaje tipo, const QString &texto)
 {
     if (Gancho()) {
@@ -110,6 +136,7 @@ void Mostrar(TipoMensaje tipo, const QString &texto)
                          QMessageBox::Ok);
         caja.setObjectName(NombreCaja);
         caja.setTextFormat(Qt::PlainText);
+        AnchoMinimo(caja, AnchoParaTitulo(caja.windowTitle()));
         RetencionTeclas retencion;
         caja.exec();
         teclas.cajaCerrada();

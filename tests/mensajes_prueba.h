@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 // While it lives, every message box that comes up is answered, once it has the keyboard,
 // with one key pressed and released in it (Enter unless told), and what the boxes said is
 // kept as RegistroMensajes keeps it. With SoloPulsacion the key is only pressed: the test
@@ -39,6 +41,9 @@ public:
 
     void vaciar() { lista.clear(); }
 
+    // Runs on each box once it has the keyboard, before the key is pressed in it.
+    std::function<void(QMessageBox *)> alContestar;
+
 private:
     void mirar()
     {
@@ -55,6 +60,8 @@ private:
         if (caja == contestada || QApplication::activeWindow() != caja || !caja->focusWidget())
             return;
         contestada = caja;
+        if (alContestar)
+            alContestar(caja);
         const TipoMensaje tipo = caja->icon() == QMessageBox::Critical ? TipoMensaje::Error : TipoMensaje::Simple;
         lista.append({tipo, caja->text()});
         QTest::keyPress(caja->windowHandle(), tecla);

@@ -8,7 +8,9 @@
 #include "platform/Teclado.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,6 +30,46 @@ void CerrarMensajeAlAparecer(std::function<void(QMessageBox *)> revisar)
         }
     });
     sondeo->start(10);
+}
+
+// The strip of the screen above a window, where the window manager draws its title bar,
+// once it stays the same for 300 ms and differs from antes; a null image when it
+// never does.
+QImage BarraDeTitulo(const QWidget *ventana, const QImage &antes = {})
+{
+    const auto mirar = [ventana] {
+        const QRect cliente = ventana->geometry();
+        const QRect franja = QRect(cliente.left() - 8, cliente.top() - 40, cliente.width() + 16, 40)
+                                 .intersected(ventana->screen()->geometry());
+        return ventana->screen()->grabWindow(0, franja.x(), franja.y(), franja.width(), franja.height()).toImage();
+    };
+    QImage barra = mirar();
+    QElapsedTimer igual;
+    igual.start();
+    const bool quieta = QTest::qWaitFor([&] {
+        const QImage ahora = mirar();
+        if (ahora != std::exchange(barra, ahora) || ahora == antes)
+            igual.start();
+        return igual.elapsed() >= 300;
+    }, 2000);
+    return quieta ? barra : QImage();
+}
+
+// The pixels of the title bar that its title takes: those that change when the title goes.
+int PixelesDelTitulo(QWidget *ventana)
+{
+    const QImage con = BarraDeTitulo(ventana);
+    const QString titulo = ventana->windowTitle();
+    ventana->setWindowTitle(QStringLiteral(" "));
+    const QImage sin = BarraDeTitulo(ventana, con);
+    ventana->setWindowTitle(titulo);
+    if (con.isNull() || sin.isNull())
+        return 0;
+    int pixeles = 0;
+    for (int y = 0; y < con.height(); ++y)
+        for (int x = 0; x < con.width(); ++x)
+            pixeles += con.pixel(x, y) != sin.pixel(x, y);
+    return pixeles;
 }
 
 // A window of its own, to show that timers of every window tick during a modal showing.
@@ -313,6 +355,44 @@ private Q_SLOTS:
         QCOMPARE(icono, QMessageBox::NoIcon);
         QTRY_COMPARE(QApplication::focusWidget(), f->TextK);
         QCOMPARE(f->registro, QStringList());
+    }
+
+    // Over the shortest text of its kind, a box shows its whole title beside the window
+    // manager's icon and buttons: as many pixels of it as a wide window with that title shows.
+    void tituloEntero_data()
+    {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("Error") << true << QStringLiteral("Error.");
+        QTest::newRow("Borvanta") << false << QStringLiteral("Datos no válidos");
+    }
+    void tituloEntero()
+    {
+        QFETCH(bool, error);
+        QFETCH(QString, texto);
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("No window manager draws title bars here.");
+        ContestadorMensajes contestador;
+        QString titulo;
+        int enLaCaja = 0;
+        contestador.alContestar = [&](QMessageBox *caja) {
+            titulo = caja->windowTitle();
+            enLaCaja = PixelesDelTitulo(caja);
+        };
+        error ? MensajeError(texto) : MensajeSimple(texto);
+        QCOMPARE(contestador.textos(), QStringList{texto});
+
+        QWidget ancha;
+        ancha.setWindowTitle(titulo);
+        ancha.resize(600, 40);
+        ancha.show();
+        ancha.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ancha));
+        QVERIFY(EsperarColocada(&ancha));
+        const int entero = PixelesDelTitulo(&ancha);
+        QVERIFY(entero > 0);
+        QVERIFY2(qAbs(enLaCaja - entero) <= entero / 10,
+                 qPrintable(QStringLiteral("%1 pixels of %2").arg(enLaCaja).arg(entero)));
     }
 
     void cajaQueNoSeDejaConCero()
