@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -12,17 +13,26 @@ struct sf_private_tag;
 
 // Plays a wave file to its end while the program waits: windows go on painting and
 // timers tick, but no window takes input or closes. The wait ends when the sound has
-// ended, at the latest the file's length plus two seconds after it began. A file that
-// cannot be opened or is no wave file, and a machine without a sound server or device,
-// play nothing and return at once, silently.
+// ended, at the latest LimiteEspera(length) after the call or, once the server has taken
+// the sound, after that. A file that cannot be opened or is no wave file, and a machine
+// without a sound server or device, play nothing and return at once, silently.
 void ReproducirSonido(const QString &archivo);
+
+// The longest wait for a sound of that length: the length and two seconds, within the
+// longest interval a timer takes.
+std::chrono::milliseconds LimiteEspera(std::chrono::milliseconds duracion);
+
+// Whether a file's first bytes are those of a wave: a RIFF or RF64 header of form WAVE.
+bool EsCabeceraOnda(const QByteArray &primeros);
 
 // A wave file opened for decoding: every encoding that libsndfile reads from a RIFF
 // WAVE, extensible WAVE or RF64 file, given as interleaved 32-bit float samples.
 class Onda
 {
 public:
-    // Nothing when the file is missing, is no wave file, is refused or holds no frame.
+    // Nothing when the file is missing, is no regular file (a FIFO, a device or a folder
+    // is refused without waiting on it), does not begin as a wave, is refused by
+    // libsndfile or holds no frame. Only files that begin as a wave reach libsndfile.
     static std::unique_ptr<Onda> Abrir(const QString &archivo);
     ~Onda();
     Onda(const Onda &) = delete;
@@ -35,7 +45,8 @@ public:
     std::chrono::milliseconds duracion() const;
 
     // Decodes the next frames, at most `cuantos`, into `destino` (room for `cuantos`
-    // times canales() samples); the number decoded, 0 at the end or on a fault.
+    // times canales() samples); the number decoded, 0 at the end or on a fault. Samples
+    // that are not finite (a float wave may hold NaN or infinity) come as silence.
     qint64 leer(float *destino, qint64 cuantos);
 
 private:
@@ -48,14 +59,16 @@ private:
     qint64 numeroCuadros;
 };
 
-// One sound as the program sees it while it plays: terminada() is emitted once, from the
-// event loop, when the sound has ended or could not play.
+// One sound as the program sees it while it plays, its signals emitted from the event
+// loop: empezada() at most once, when the sound server has taken the sound, and
+// terminada() once, when the sound has ended or could not play.
 class Reproduccion : public QObject
 {
     Q_OBJECT
 public:
     using QObject::QObject;
 Q_SIGNALS:
+    void empezada();
     void terminada();
 };
 

@@ -1,12 +1,23 @@
 #include <QCoreApplication>
+#include <QDir>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <future>
+#include <limits>
+#include <thread>
 
 #include "platform/Sonido.h"
 #include "tests/ondas_prueba.h"
@@ -39,6 +50,25 @@ public:
 private:
     int escucha = -1;
 };
+
+// The descriptors the process holds open.
+int DescriptoresAbiertos()
+{
+    const QDir descriptores(QStringLiteral("/proc/self/fd"));
+    return int(descriptores.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
+QByteArray Contenido(const QString &archivo)
+{
+    QFile f(archivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool Escribir(const QString &archivo, const QByteArray &contenido)
+{
+    QFile f(archivo);
+    return f.open(QIODevice::WriteOnly) && f.write(contenido) == contenido.size();
+}
 
 } // namespace
 
@@ -147,13 +177,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("archivo");
 
-        const auto escribir = [](const QString &archivo, const QByteArray &contenido) {
-            QFile f(archivo);
-            return f.open(QIODevice::WriteOnly) && f.write(contenido) == contenido.size();
-        };
-        QVERIFY(escribir(ruta("texto.wav"), "no es una onda\n"));
+        QVERIFY(Escribir(ruta("texto.wav"), "no es una onda\n"));
         QTest::newRow("texto con nombre .wav") << ruta("texto.wav");
-        QVERIFY(escribir(ruta("vacio.wav"), {}));
+        QVERIFY(Escribir(ruta("vacio.wav"), {}));
         QTest::newRow("archivo vacío") << ruta("vacio.wav");
         QVERIFY(EscribirOnda(ruta("aiff.wav"), SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 1, 22050, 100));
         QTest::newRow("AIFF con nombre .wav") << ruta("aiff.wav");
@@ -164,15 +190,154 @@ private Q_SLOTS:
         QTest::newRow("sin cuadros") << ruta("sin-cuadros.wav");
         QTest::newRow("falta") << ruta("falta.wav");
         QTest::newRow("carpeta") << carpeta.path();
+        QVERIFY(QDir(carpeta.path()).mkpath(QStringLiteral("carpeta/tada.wav")));
+        QTest::newRow("carpeta llamada tada.wav") << ruta("carpeta/tada.wav");
+        QVERIFY(QDir(carpeta.path()).mkpath(QStringLiteral("dispositivo")));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), ruta("dispositivo/tada.wav")));
+        QTest::newRow("dispositivo llamado tada.wav") << ruta("dispositivo/tada.wav");
         QTest::newRow("nombre vacío") << QString();
     }
     void rechaza()
     {
         QFETCH(QString, archivo);
+        const int abiertos = DescriptoresAbiertos();
         QVERIFY(!Onda::Abrir(archivo));
         RegistroSonidos registro;
         ReproducirSonido(archivo);
         QVERIFY(registro.reproducidos().isEmpty());
+        QCOMPARE(DescriptoresAbiertos(), abiertos);
+    }
+
+    // A FIFO with no writer is refused at once. Should opening it block, a writer comes
+    // after ten seconds and lets it go on, so that the test fails instead of hanging.
+    void fifoSinEscritor()
+    {
+        QVERIFY(QDir(carpeta.path()).mkpath(QStringLiteral("fifo")));
+        const QByteArray fifo = QFile::encodeName(ruta("fifo/tada.wav"));
+        QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+        std::promise<void> vuelto;
+        std::atomic<bool> desbloqueado{false};
+        std::thread vigilante([&, devuelto = vuelto.get_future()] {
+            if (devuelto.wait_for(std::chrono::seconds(10)) != std::future_status::timeout)
+                return;
+            desbloqueado = true;
+            do {
+                const int escritor = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (escritor >= 0)
+                    ::close(escritor);
+            } while (devuelto.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout);
+        });
+        const bool abierta = bool(Onda::Abrir(QFile::decodeName(fifo)));
+        vuelto.set_value();
+        vigilante.join();
+        QVERIFY(!desbloqueado);
+        QVERIFY(!abierta);
+    }
+
+    // Only what begins as a wave reaches libsndfile: other formats that libsndfile reads
+    // are refused by their first bytes, whatever their name.
+    void cabecera_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<bool>("esOnda");
+
+        const auto escrito = [this](int formato) {
+            const QString archivo = ruta("formato");
+            return EscribirOnda(archivo, formato, 1, 22050, 100) ? Contenido(archivo) : QByteArray();
+        };
+        QTest::newRow("RIFF") << escrito(SF_FORMAT_WAV | SF_FORMAT_PCM_16) << true;
+        QTest::newRow("extensible") << escrito(SF_FORMAT_WAVEX | SF_FORMAT_PCM_16) << true;
+        QTest::newRow("RF64") << escrito(SF_FORMAT_RF64 | SF_FORMAT_PCM_16) << true;
+        QTest::newRow("RIFX") << escrito(SF_FORMAT_WAV | SF_FORMAT_PCM_16 | SF_ENDIAN_BIG) << false;
+        QTest::newRow("Ogg Vorbis") << escrito(SF_FORMAT_OGG | SF_FORMAT_VORBIS) << false;
+        QTest::newRow("AU") << escrito(SF_FORMAT_AU | SF_FORMAT_PCM_16) << false;
+        QTest::newRow("AIFF") << escrito(SF_FORMAT_AIFF | SF_FORMAT_PCM_16) << false;
+        QTest::newRow("FLAC") << escrito(SF_FORMAT_FLAC | SF_FORMAT_PCM_16) << false;
+        QTest::newRow("RIFF de otra forma") << QByteArray("RIFF\x04\0\0\0AVI ", 12) << false;
+        QTest::newRow("once bytes") << QByteArray("RIFF\x04\0\0\0WAV", 11) << false;
+    }
+    void cabecera()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(bool, esOnda);
+        QVERIFY(contenido.size() >= 11);
+        QCOMPARE(EsCabeceraOnda(contenido.first(qMin<qsizetype>(12, contenido.size()))), esOnda);
+        const QString archivo = ruta("tada.wav");
+        QVERIFY(Escribir(archivo, contenido));
+        const int abiertos = DescriptoresAbiertos();
+        QCOMPARE(bool(Onda::Abrir(archivo)), esOnda);
+        QCOMPARE(DescriptoresAbiertos(), abiertos);
+    }
+
+    // NaN and infinity in a float wave come as silence; the other samples as they are.
+    void muestrasNoFinitas_data()
+    {
+        QTest::addColumn<int>("formato");
+        QTest::newRow("coma flotante") << (SF_FORMAT_WAV | SF_FORMAT_FLOAT);
+        QTest::newRow("doble precisión") << (SF_FORMAT_WAV | SF_FORMAT_DOUBLE);
+    }
+    void muestrasNoFinitas()
+    {
+        QFETCH(int, formato);
+        constexpr float infinito = std::numeric_limits<float>::infinity();
+        const QString archivo = ruta("no-finitas.wav");
+        QVERIFY(EscribirMuestras(archivo, formato, 2, 22050,
+                                 {0.25f, std::numeric_limits<float>::quiet_NaN(), infinito, -infinito, -0.5f, 1.0f}));
+        const std::unique_ptr<Onda> onda = Onda::Abrir(archivo);
+        QVERIFY(onda);
+        std::vector<float> muestras(6, 7.0f);
+        QCOMPARE(onda->leer(muestras.data(), 3), qint64(3));
+        QCOMPARE(muestras, (std::vector<float>{0.25f, 0.0f, 0.0f, 0.0f, -0.5f, 1.0f}));
+    }
+
+    void limiteEspera_data()
+    {
+        using std::chrono::milliseconds;
+        QTest::addColumn<qint64>("duracion");
+        QTest::addColumn<qint64>("limite");
+        constexpr qint64 maximo = std::numeric_limits<int>::max();
+        QTest::newRow("sin cuadros") << qint64(0) << qint64(2000);
+        QTest::newRow("tada.wav") << qint64(1700) << qint64(3700);
+        QTest::newRow("justo bajo el máximo") << maximo - 2001 << maximo - 1;
+        QTest::newRow("veinticinco días") << qint64(25) * 24 * 3600 * 1000 << maximo;
+        QTest::newRow("la mayor duración") << qint64(milliseconds::max().count()) << maximo;
+    }
+    void limiteEspera()
+    {
+        QFETCH(qint64, duracion);
+        QFETCH(qint64, limite);
+        QCOMPARE(LimiteEspera(std::chrono::milliseconds(duracion)).count(), limite);
+    }
+
+    // A wave of 25 days (one frame a second) is waited for within a bound that a timer takes.
+    void esperaDeVeinticincoDias()
+    {
+        const QString archivo = ruta("larguisima.wav");
+        constexpr qint64 segundos = 25 * 24 * 3600;
+        QVERIFY(EscribirOnda(archivo, SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 1, 1, segundos));
+        QCOMPARE(Onda::Abrir(archivo)->duracion(), std::chrono::seconds(segundos));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        RegistroSonidos registro;
+        ReproducirSonido(archivo);
+        QCOMPARE(registro.reproducidos(), QStringList{archivo});
+    }
+
+    // The bound counts anew once the server has taken the sound: a sound taken after a
+    // second still has its length and two seconds.
+    void limiteDesdeQueEmpieza()
+    {
+        const QString archivo = ruta("corta.wav");
+        QVERIFY(EscribirOnda(archivo, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 220));
+        Reproduccion lento;
+        bool pasadoElPrimerLimite = false;
+        PonerReproductorSonido([&](std::unique_ptr<Onda>) {
+            QTimer::singleShot(1000, &lento, &Reproduccion::empezada);
+            QTimer::singleShot(2500, &lento, [&] { pasadoElPrimerLimite = true; });
+            return &lento;
+        });
+        ReproducirSonido(archivo);
+        PonerReproductorSonido({});
+        QVERIFY(pasadoElPrimerLimite);
     }
 
     void registroRecibeLasOndas()
