@@ -33,12 +33,6 @@ constexpr std::chrono::seconds MargenEspera(2);
 constexpr pa_usec_t MicrosegundosEnServidor = 3000000;
 constexpr pa_usec_t MicrosegundosPorPeticion = 500000;
 
-bool EsOnda(int formato)
-{
-    const int contenedor = formato & SF_FORMAT_TYPEMASK;
-    return contenedor == SF_FORMAT_WAV || contenedor == SF_FORMAT_WAVEX || contenedor == SF_FORMAT_RF64;
-}
-
 // A descriptor of the file when it is a regular file that begins as a wave, or -1. It is
 // opened without waiting, so that a FIFO or a device is refused before anything reads it;
 // O_NONBLOCK has no effect on a regular file.
@@ -180,12 +174,13 @@ std::unique_ptr<Onda> Onda::Abrir(const QString &archivo)
     const int descriptor = DescriptorDeOnda(archivo);
     if (descriptor < 0)
         return nullptr;
-    // libsndfile closes the descriptor, also when it refuses the file.
+    // libsndfile closes the descriptor, also when it refuses the file. It reads a RIFF or
+    // RF64 WAVE header as a wave and nothing else.
     SF_INFO info{};
     SNDFILE *lector = sf_open_fd(descriptor, SFM_READ, &info, SF_TRUE);
     if (!lector)
         return nullptr;
-    if (!EsOnda(info.format) || info.frames <= 0 || info.channels < 1 || info.samplerate < 1) {
+    if (info.frames <= 0 || info.channels < 1 || info.samplerate < 1) {
         sf_close(lector);
         return nullptr;
     }
